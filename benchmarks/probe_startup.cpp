@@ -1,0 +1,23 @@
+// The program's start as main() runs it, ending once the login window is exposed.
+#include <QTimer>
+#include <QWindow>
+
+#include "app/startup.h"
+#include "platform/application.h"
+#include "platform/registry.h"
+
+int main(int argc, char** argv) {
+  platform::prepareFramework();
+  platform::Application application(argc, argv);
+  platform::prepareApplication(application);
+  app::startUp();
+  QWidget* login = platform::StartupRegistry::find(QStringLiteral("frmPassword"));
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (login->windowHandle() && login->windowHandle()->isExposed()) QCoreApplication::quit();
+  });
+  poll.start(0);
+  const int code = application.exec();
+  platform::StartupRegistry::clear();
+  return code;
+}

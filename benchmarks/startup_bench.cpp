@@ -1,0 +1,54 @@
+// Start-up with every window created until the login window is exposed, against the floor
+// of one empty Qt window shown the same way.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "app/startup.h"
+#include "common/programfolder.h"
+#include "platform/application.h"
+#include "platform/registry.h"
+
+namespace {
+
+void BM_StartUpToLogin(benchmark::State& state) {
+  for (auto _ : state) {
+    app::startUp();
+    QWidget* login = platform::StartupRegistry::find(QStringLiteral("frmPassword"));
+    if (!QTest::qWaitForWindowExposed(login)) state.SkipWithError("login never exposed");
+    state.PauseTiming();
+    platform::StartupRegistry::clear();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartUpToLogin)->Unit(benchmark::kMillisecond);
+
+void BM_BareWindowFloor(benchmark::State& state) {
+  for (auto _ : state) {
+    auto* window = new QWidget;
+    window->resize(388, 405);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) state.SkipWithError("window never exposed");
+    state.PauseTiming();
+    delete window;
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BareWindowFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::prepareFramework();
+  platform::Application application(argc, argv);
+  platform::prepareApplication(application);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

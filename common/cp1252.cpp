@@ -1,0 +1,78 @@
+#include "common/cp1252.h"
+
+#include <array>
+
+namespace common {
+namespace {
+
+// Characters of the bytes 0x80 to 0x9F. The five bytes the code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same value.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+// The full 256-entry table, byte to UTF-16 unit.
+constexpr std::array<char16_t, 256> makeTable() {
+  std::array<char16_t, 256> t{};
+  for (int b = 0; b < 256; ++b) t[b] = static_cast<char16_t>(b);
+  for (int b = 0; b < 32; ++b) t[0x80 + b] = kHigh[b];
+  return t;
+}
+constexpr std::array<char16_t, 256> kTable = makeTable();
+
+// The byte of a UTF-16 unit, or -1 when the code page lacks it.
+int byteOf(char16_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+  for (int b = 0; b < 32; ++b) {
+    if (kHigh[b] == u) return 0x80 + b;
+  }
+  return -1;
+}
+
+}  // namespace
+
+QString fromCp1252(const char* data, qsizetype size) {
+  QString out;
+  if (size <= 0 || data == nullptr) return out;
+  out.resize(size);
+  QChar* dst = out.data();
+  for (qsizetype i = 0; i < size; ++i) {
+    dst[i] = QChar(kTable[static_cast<unsigned char>(data[i])]);
+  }
+  return out;
+}
+
+QString fromCp1252(const QByteArray& bytes) { return fromCp1252(bytes.constData(), bytes.size()); }
+
+QByteArray toCp1252(const QString& text) {
+  QByteArray out;
+  out.reserve(text.size());
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+      out.append('?');  // one character outside the code page, written as one '?'
+      ++i;
+      continue;
+    }
+    out.append(cp1252Byte(c));
+  }
+  return out;
+}
+
+bool fitsCp1252(const QString& text) {
+  for (const QChar c : text) {
+    if (byteOf(c.unicode()) < 0) return false;
+  }
+  return true;
+}
+
+char cp1252Byte(QChar c) {
+  const int b = byteOf(c.unicode());
+  return b < 0 ? '?' : static_cast<char>(b);
+}
+
+}  // namespace common

@@ -1,0 +1,64 @@
+#pragma once
+// Exact decimal numbers for amounts, quantities, percentages and totals.
+//
+// Amounts are stored as text with a decimal comma ("1234,50"). They are read by one
+// strict parser and rounded on exact decimals, never on binary floating point, so that
+// 1,005 rounds to 1,01 and a cent never flips.
+
+#include <QString>
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+namespace common {
+
+class Decimal {
+public:
+  // Number of decimal places every value carries exactly.
+  static constexpr int kScale = 12;
+
+  constexpr Decimal() = default;
+  static Decimal fromInt(std::int64_t units);
+
+  // Reads "[blanks][+|-]digits[,digits][(e|E)[+|-]digits][blanks]"; at least one digit
+  // before or after the comma. A point is not a decimal separator and makes the text
+  // invalid, as do thousands separators and any other character. Digits beyond the
+  // twelfth decimal are rounded half away from zero. Blanks are U+0020 only. nullopt when
+  // the text does not convert or the value is out of range (magnitude 10^26 or more).
+  static std::optional<Decimal> parse(const QString& text);
+
+  // Rounded to d decimals, half away from zero on the exact value; d <= 0 rounds to units.
+  Decimal rounded(int d) const;
+
+  // The value with a decimal comma, without a thousands separator, with at least
+  // minDecimals decimals and no trailing zeros beyond them ("-0" never appears).
+  QString toText(int minDecimals = 0) const;
+
+  bool isZero() const { return units_ == 0; }
+  bool isNegative() const { return units_ < 0; }
+
+  // Arithmetic. Products and quotients are rounded half away from zero at the twelfth
+  // decimal; each returns nullopt on overflow, i.e. a result of magnitude 10^26 or more
+  // (or on division by zero).
+  std::optional<Decimal> plus(const Decimal& other) const;
+  std::optional<Decimal> minus(const Decimal& other) const;
+  std::optional<Decimal> times(const Decimal& other) const;
+  std::optional<Decimal> dividedBy(const Decimal& other) const;
+
+  friend auto operator<=>(const Decimal&, const Decimal&) = default;
+  friend bool operator==(const Decimal&, const Decimal&) = default;
+
+private:
+  explicit constexpr Decimal(__int128 units) : units_(units) {}
+  __int128 units_ = 0;  // value x 10^kScale
+};
+
+// Normalises an amount as the windows do when an amount field is left: rounded to 4
+// decimals and shown with at least two decimals; a text that does not convert becomes "0,00".
+QString normalisedAmount(const QString& text);
+
+// Normalises a quantity or percentage: rounded to 4 decimals without added zeros;
+// a text that does not convert becomes "0".
+QString normalisedQuantity(const QString& text);
+
+}  // namespace common

@@ -1,0 +1,23 @@
+#pragma once
+// Small text helpers shared by every window.
+
+#include <QString>
+
+namespace common {
+
+// Removes the leading and trailing characters whose code is U+0020 or lower.
+QString trimmed(const QString& text);
+
+// Turns the letters a to z into A to Z; every other character stays as it is.
+QString upperAZ(const QString& text);
+
+// The first n characters; the whole text when n is at least its length; empty for n <= 0.
+QString leftChars(const QString& text, int n);
+
+// The last n characters, n first lowered to the text's length; empty for n <= 0.
+QString rightChars(const QString& text, int n);
+
+// True when every character is one of the digits 0 to 9; true for the empty text.
+bool isAllDigits(const QString& text);
+
+}  // namespace common

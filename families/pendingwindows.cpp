@@ -1,0 +1,47 @@
+#include "families/pendingwindows.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/formats.h"
+#include "platform/widgets.h"
+
+namespace families {
+
+namespace {
+QLabel* note(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QStringLiteral("lblInPreparazione"));
+  label->setFont(platform::font(QStringLiteral("Verdana"), 18, true));
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(true);
+  return label;
+}
+}  // namespace
+
+PendingAreaWindow::PendingAreaWindow(const QString& caption, QWidget* owner)
+    : ReturnToMenuWindow(Placement::Maximised, owner) {
+  platform::setFormats();
+  setWindowTitle(caption);
+  setGradientBackground(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(note(pendingNote(), this), 1);
+}
+
+PendingEditorWindow::PendingEditorWindow(const QString& caption, QWidget* owner)
+    : PendingAreaWindow(caption, owner),
+      lblFile(platform::stateLabel(QStringLiteral("lblFile"), this)),
+      lblAnno(platform::stateLabel(QStringLiteral("lblAnno"), this)) {}
+
+PendingDialog::PendingDialog(Creation creation, QWidget* owner) : TransientModalDialog(owner) {
+  if (creation == Creation::SetsFormats) platform::setFormats();
+  setWindowTitle(QStringLiteral(" Velkaro 3.0"));
+  auto* close = platform::button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(note(pendingNote(), this), 1);
+  layout->addWidget(close, 0, Qt::AlignHCenter);
+}
+
+}  // namespace families

@@ -1,0 +1,50 @@
+#pragma once
+// Placeholder windows for the parts of an area still being prepared. Each keeps the
+// lifetime, caption and state labels of the window it stands for, so the start-up, the
+// picture menu and the year menus already work with it; its content is a note that the
+// area is being prepared.
+
+#include <QString>
+
+#include "platform/windows.h"
+
+class QLabel;
+
+namespace families {
+
+// Whether the window has a creation handler: every creation handler sets the process-wide
+// date format and decimal comma.
+enum class Creation { None, SetsFormats };
+
+// A resident area window reached from the picture menu: maximised, and closing it shows
+// the picture menu again. Every such window has a creation handler, so the constructor
+// sets the formats.
+class PendingAreaWindow : public platform::ReturnToMenuWindow {
+  Q_OBJECT
+public:
+  PendingAreaWindow(const QString& caption, QWidget* owner);
+
+  static QString pendingNote() { return QStringLiteral("Questo ambiente di lavoro è in preparazione."); }
+};
+
+// A resident document editor opened by a year menu: it also holds the path of the year's
+// archive (`lblFile`) and the year (`lblAnno`).
+class PendingEditorWindow : public PendingAreaWindow {
+  Q_OBJECT
+public:
+  PendingEditorWindow(const QString& caption, QWidget* owner);
+
+  QLabel* lblFile;
+  QLabel* lblAnno;
+};
+
+// A window created anew for each use with its caller as owner and shown modally.
+class PendingDialog : public platform::TransientModalDialog {
+  Q_OBJECT
+public:
+  PendingDialog(Creation creation, QWidget* owner);
+
+  static QString pendingNote() { return QStringLiteral("Questa finestra è in preparazione."); }
+};
+
+}  // namespace families

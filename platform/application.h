@@ -1,0 +1,25 @@
+#pragma once
+// The application object: no exception ever crosses the event loop; what a handler lets
+// escape is shown in the error box and the program goes on.
+
+#include <QApplication>
+
+namespace platform {
+
+class Application : public QApplication {
+  Q_OBJECT
+public:
+  Application(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Settings made before the application object exists: software rendering, no GPU needed.
+void prepareFramework();
+
+// Loads Qt's own Italian texts (standard buttons, dialogs) and sets the program's names.
+void prepareApplication(QApplication& app);
+
+// Reports an exception that escaped a handler. Used by notify and by guards.
+void reportEscapedError(const char* what);
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+#include <QUrl>
+
+#include "platform/modal.h"
+
+namespace platform {
+
+// The seam as the running program uses it: real Qt boxes and dialogs.
+class QtModal final : public ModalSeam {
+public:
+  Answer box(QWidget* parent, BoxKind kind, const QString& text) override;
+  int exec(QDialog& dialog) override;
+  bool inputQuery(QWidget* parent, const QString& caption, const QString& prompt, QString& value) override;
+  QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                       const QString& filter) override;
+  void shellOpen(const QString& command) override;
+};
+
+// What a shell command names, as a URL: a bare web address, a "mailto:" link, or a file
+// or folder. The double quotes that callers wrap around files, folders and e-mail links
+// are taken off. Invalid when nothing is left.
+QUrl urlForShellCommand(const QString& command);
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#pragma once
+// Small controls the windows are built from: pictures drawn from the program's SVG files,
+// clickable pictures, hyperlink texts, fonts and labelled fields.
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QPushButton;
+class QSvgRenderer;
+
+namespace platform {
+
+// Fonts as the windows name them; sizes are in pixels.
+QFont font(const QString& family, int pixelSize, bool bold = false);
+
+// The program's pictures live in the folder "Immagini" of the program folder. A picture is
+// read when it is first painted, never at creation; a missing picture is drawn as a framed
+// box with its accessible name, so the program stays usable.
+QString picturePath(const QString& file);
+
+class PictureArt {
+public:
+  explicit PictureArt(QString file);
+  ~PictureArt();
+  void paint(QPainter& painter, const QRect& rect, const QString& fallbackText);
+  const QString& file() const { return file_; }
+  bool loaded() const { return tried_; }
+
+private:
+  QString file_;
+  bool tried_ = false;
+  std::unique_ptr<QSvgRenderer> renderer_;
+};
+
+// A picture with no handler.
+class Picture : public QWidget {
+  Q_OBJECT
+public:
+  Picture(const QString& objectName, const QString& file, QSize size, QWidget* parent = nullptr);
+  QSize sizeHint() const override { return size_; }
+  PictureArt& art() { return art_; }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QSize size_;
+  PictureArt art_;
+};
+
+// A clickable picture with the hand cursor; its accessible name says what it opens.
+class PictureButton : public QAbstractButton {
+  Q_OBJECT
+public:
+  PictureButton(const QString& objectName, const QString& file, QSize size, const QString& accessibleName,
+                QWidget* parent = nullptr);
+  QSize sizeHint() const override { return size_; }
+  PictureArt& art() { return art_; }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QSize size_;
+  PictureArt art_;
+};
+
+// A text drawn as a hyperlink: underlined, dark blue, hand cursor. Pressing the mouse on it
+// (or on an icon bound to it) turns the text orange, releasing turns it dark blue again,
+// and a click sets it dark blue and emits activated().
+class LinkLabel : public QLabel {
+  Q_OBJECT
+public:
+  static QColor normalColour() { return QColor(0x00, 0x00, 0x8B); }  // dark blue
+  static QColor pressedColour() { return QColor(0xFF, 0xA5, 0x00); }  // orange
+
+  LinkLabel(const QString& objectName, const QString& text, QWidget* parent = nullptr);
+
+  // The icon beside the link runs the same three handlers; the colour changes apply to
+  // this text whichever of the two was pressed.
+  void bindIcon(QWidget* icon);
+
+  QColor textColour() const;
+
+signals:
+  void activated();
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void setTextColour(const QColor& colour);
+  void press();
+  void release();
+  void click();
+  bool pressed_ = false;
+};
+
+// A label that names a field: sets the field's accessible name to the label text without
+// its final colon, and makes the field the label's buddy.
+QLabel* labelFor(QWidget* field, const QString& text, QWidget* parent = nullptr);
+
+// A push button with its caption as accessible name.
+QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent = nullptr);
+
+// A hidden label that holds window state (lblMemory, lblFile, lblAnno...).
+QLabel* stateLabel(const QString& objectName, QWidget* parent);
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include "app/startup.h"
+#include "platform/widgets.h"
+#include "platform/windows.h"
+#include "shell/tfrmavvio.h"
+#include "shell/tfrmpassword.h"
+#include "tests/support/shellfixture.h"
+
+namespace {
+
+using testing_support::initialStore;
+
+class StartUp : public testing_support::RegistryTest {
+public:
+  static QStringList names() {
+    QStringList list;
+    for (QWidget* w : platform::StartupRegistry::all()) list << w->objectName();
+    return list;
+  }
+
+  TfrmAvvio* logIn() {
+    folder.write(QStringLiteral("unins000.dll"), initialStore());
+    app::startUp();
+    auto* login = window<TfrmPassword>();
+    type(login->txtPassword, QStringLiteral("bromweldipsock"));
+    QTest::keyClick(login->txtPassword, Qt::Key_Return);
+    return window<TfrmAvvio>();
+  }
+};
+
+TEST_F(StartUp, CreatesEveryWindowInOrderWithOnlyTheLoginVisible) {
+  app::startUp();
+  const QStringList list = names();
+  ASSERT_EQ(list.size(), app::kWindowClasses);
+  EXPECT_EQ(list.first(), QStringLiteral("frmPassword"));
+  EXPECT_EQ(list[1], QStringLiteral("frmAvvio"));
+  EXPECT_EQ(list[41], QStringLiteral("frmPazienti"));
+  EXPECT_EQ(list.last(), QStringLiteral("frmStampaPresc"));
+  EXPECT_EQ(QSet<QString>(list.begin(), list.end()).size(), app::kWindowClasses);
+  int resident = 0;
+  for (QWidget* w : platform::StartupRegistry::all()) {
+    if (qobject_cast<platform::ResidentWindow*>(w)) {
+      ++resident;
+    } else {
+      EXPECT_TRUE(qobject_cast<QDialog*>(w)) << w->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(resident, 18);
+  EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("frmPassword")});
+  EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+}
+
+TEST_F(StartUp, CreatingTheWindowsTouchesNoFile) {
+  folder.write(QStringLiteral("unins000.dll"), initialStore());
+  folder.write(QStringLiteral("Velkaro.ini"), "[Ditta Emittente]\r\nNome=Studio\r\n");
+  folder.write(QStringLiteral("Pazienti.pro"), QByteArray(16, 'x'));
+  const QStringList before = folder.entries();
+  const int fd = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  ASSERT_GE(inotify_add_watch(fd, folder.path().toLocal8Bit().constData(),
+                              IN_ACCESS | IN_OPEN | IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVED_TO),
+            0);
+  app::createStartupWindows();
+  char buffer[4096];
+  const ssize_t got = read(fd, buffer, sizeof buffer);
+  close(fd);
+  EXPECT_EQ(got, -1) << "a file of the program folder was touched at start-up";
+  EXPECT_EQ(folder.entries(), before);
+}
+
+TEST_F(StartUp, TheInitialPasswordReachesTheMenu) {
+  TfrmAvvio* menu = logIn();
+  EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("frmAvvio")});
+  EXPECT_TRUE(modal.asked().empty());
+  EXPECT_EQ(menu->windowState() & Qt::WindowMaximized, Qt::WindowMaximized);
+}
+
+TEST_F(StartUp, EachMenuPictureAndCaptionShowsItsWindowAndClosingItBringsTheMenuBack) {
+  TfrmAvvio* menu = logIn();
+  for (const TfrmAvvio::Area& area : TfrmAvvio::areas()) {
+    for (const char* control : {area.picture, area.strip}) {
+      SCOPED_TRACE(control);
+      auto* button = menu->findChild<QAbstractButton*>(QString::fromLatin1(control));
+      ASSERT_TRUE(button);
+      QTest::mouseClick(button, Qt::LeftButton);
+      EXPECT_EQ(visibleWindows(), QStringList{QString::fromLatin1(area.target)});
+      QWidget* shown = platform::StartupRegistry::find(QString::fromLatin1(area.target));
+      EXPECT_TRUE(shown->windowState() & Qt::WindowMaximized);
+      EXPECT_TRUE(shown->close());
+      EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("frmAvvio")});
+    }
+  }
+  EXPECT_EQ(terminateRequests, 0);
+  EXPECT_TRUE(modal.asked().empty());
+}
+
+TEST_F(StartUp, TheProgramEndsByItsThreeWaysWritingNothing) {
+  struct Way {
+    const char* name;
+    std::function<void(StartUp&)> act;
+  };
+  const Way ways[] = {
+      {"Esci in the login",
+       [](StartUp& t) {
+         app::startUp();
+         QTest::mouseClick(t.window<TfrmPassword>()->cmdEsci, Qt::LeftButton);
+       }},
+      {"the exit picture", [](StartUp& t) { QTest::mouseClick(t.logIn()->imgEsci, Qt::LeftButton); }},
+      {"closing the menu", [](StartUp& t) { t.logIn()->close(); }},
+  };
+  folder.write(QStringLiteral("unins000.dll"), initialStore());
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    platform::StartupRegistry::clear();
+    terminateRequests = 0;
+    const QStringList before = folder.entries();
+    const QByteArray store = folder.read(QStringLiteral("unins000.dll"));
+    way.act(*this);
+    EXPECT_GE(terminateRequests, 1);
+    EXPECT_EQ(folder.entries(), before);
+    EXPECT_EQ(folder.read(QStringLiteral("unins000.dll")), store);
+  }
+}
+
+TEST_F(StartUp, EveryControlOfTheShellWindowsHasAnAccessibleName) {
+  logIn();
+  for (const char* name : {"frmPassword", "frmCambiaPassword", "frmAvvio"}) {
+    QWidget* w = platform::StartupRegistry::find(QString::fromLatin1(name));
+    for (QWidget* control : w->findChildren<QWidget*>()) {
+      const bool reached = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
+                           qobject_cast<platform::LinkLabel*>(control);
+      if (!reached) continue;
+      EXPECT_FALSE(control->accessibleName().isEmpty()) << name << "." << control->objectName().toStdString();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "tests/support/scriptedmodal.h"
+
+namespace testing_support {
+
+ScriptedModal::ScriptedModal() { platform::installModal(this); }
+ScriptedModal::~ScriptedModal() { platform::installModal(nullptr); }
+
+void ScriptedModal::answerBoxes(std::initializer_list<platform::Answer> answers) {
+  boxAnswers_.insert(boxAnswers_.end(), answers.begin(), answers.end());
+}
+void ScriptedModal::onDialog(DialogScript script) { dialogScripts_.push_back(std::move(script)); }
+void ScriptedModal::answerInput(std::optional<QString> value) { inputAnswers_.push_back(std::move(value)); }
+void ScriptedModal::answerFile(QString path) { fileAnswers_.push_back(std::move(path)); }
+
+QStringList ScriptedModal::boxTexts() const {
+  QStringList list;
+  for (const Asked& a : asked_)
+    if (a.what == QLatin1String("box")) list << a.text;
+  return list;
+}
+
+QStringList ScriptedModal::dialogsShown() const {
+  QStringList list;
+  for (const Asked& a : asked_)
+    if (a.what == QLatin1String("exec")) list << a.text;
+  return list;
+}
+
+QStringList ScriptedModal::opened() const {
+  QStringList list;
+  for (const Asked& a : asked_)
+    if (a.what == QLatin1String("open")) list << a.text;
+  return list;
+}
+
+platform::Answer ScriptedModal::box(QWidget*, platform::BoxKind kind, const QString& text) {
+  asked_.push_back({QStringLiteral("box"), kind, text});
+  if (!boxAnswers_.empty()) {
+    const auto answer = boxAnswers_.front();
+    boxAnswers_.pop_front();
+    return answer;
+  }
+  return kind == platform::BoxKind::Question ? platform::Answer::No : platform::Answer::Ok;
+}
+
+int ScriptedModal::exec(QDialog& dialog) {
+  asked_.push_back({QStringLiteral("exec"), platform::BoxKind::Plain,
+                    QString::fromLatin1(dialog.metaObject()->className())});
+  if (dialogScripts_.empty()) return QDialog::Rejected;
+  auto script = std::move(dialogScripts_.front());
+  dialogScripts_.pop_front();
+  dialog.show();
+  const int result = script(dialog);
+  dialog.hide();
+  return result;
+}
+
+bool ScriptedModal::inputQuery(QWidget*, const QString&, const QString& prompt, QString& value) {
+  asked_.push_back({QStringLiteral("input"), platform::BoxKind::Plain, prompt});
+  if (inputAnswers_.empty()) return false;
+  auto answer = inputAnswers_.front();
+  inputAnswers_.pop_front();
+  if (!answer) return false;
+  value = *answer;
+  return true;
+}
+
+QString ScriptedModal::openFileName(QWidget*, const QString& caption, const QString&, const QString&) {
+  asked_.push_back({QStringLiteral("file"), platform::BoxKind::Plain, caption});
+  if (fileAnswers_.empty()) return {};
+  QString answer = fileAnswers_.front();
+  fileAnswers_.pop_front();
+  return answer;
+}
+
+void ScriptedModal::shellOpen(const QString& command) {
+  asked_.push_back({QStringLiteral("open"), platform::BoxKind::Plain, command});
+}
+
+}  // namespace testing_support
