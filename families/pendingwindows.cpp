@@ -25,8 +25,12 @@ PendingAreaWindow::PendingAreaWindow(const QString& caption, QWidget* owner)
   platform::setFormats();
   setWindowTitle(caption);
   setGradientBackground(true);
+  auto* back = platform::button(QStringLiteral("cmdEsci"), QStringLiteral("Torna al menu"), this);
+  connect(back, &QPushButton::clicked, this, &QWidget::close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(note(pendingNote(), this), 1);
+  layout->addWidget(back, 0, Qt::AlignHCenter);
+  layout->addSpacing(24);
 }
 
 PendingEditorWindow::PendingEditorWindow(const QString& caption, QWidget* owner)

@@ -68,7 +68,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : ResidentWindow(Placement::Maximised, par
   auto* imgTitolo = new platform::Picture(QStringLiteral("imgTitolo"), QStringLiteral("titolo.svg"), QSize(520, 70), board);
   imgTitolo->setAccessibleName(QStringLiteral("Velkaro 3.0"));
   auto* imgSottotitolo =
-      new platform::Picture(QStringLiteral("imgSottotitolo"), QStringLiteral("sottotitolo.svg"), QSize(700, 34), board);
+      new platform::Picture(QStringLiteral("imgSottotitolo"), QStringLiteral("sottotitolo.svg"), QSize(580, 28), board);
   imgSottotitolo->setAccessibleName(QStringLiteral("Gestione dello Studio Medico"));
   auto* icoVersione = new platform::Picture(QStringLiteral("icoVersione"), QStringLiteral("versione.svg"), QSize(110, 110), board);
   icoVersione->setAccessibleName(QStringLiteral("Versione 3.0"));

@@ -94,7 +94,11 @@ TEST_F(StartUp, EachMenuPictureAndCaptionShowsItsWindowAndClosingItBringsTheMenu
       EXPECT_EQ(visibleWindows(), QStringList{QString::fromLatin1(area.target)});
       QWidget* shown = platform::StartupRegistry::find(QString::fromLatin1(area.target));
       EXPECT_TRUE(shown->windowState() & Qt::WindowMaximized);
-      EXPECT_TRUE(shown->close());
+      // Leave by the window's own exit control, as a user without a title bar would.
+      auto* exit = shown->findChild<QAbstractButton*>(QStringLiteral("cmdEsci"));
+      if (!exit) exit = shown->findChild<QAbstractButton*>(QStringLiteral("imgEsci"));
+      ASSERT_TRUE(exit);
+      QTest::mouseClick(exit, Qt::LeftButton);
       EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("frmAvvio")});
     }
   }
