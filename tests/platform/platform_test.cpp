@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
@@ -128,6 +129,13 @@ TEST(ShellCommand, QuotesComeOffAndEachKindBecomesItsUrl) {
   EXPECT_TRUE(mail.query(QUrl::FullyDecoded).contains(QStringLiteral("subject=Un oggetto")));
   EXPECT_EQ(urlForShellCommand(QStringLiteral("https://www.velkaro.example/")).host(), QStringLiteral("www.velkaro.example"));
   EXPECT_FALSE(urlForShellCommand(QStringLiteral("\"\"")).isValid());
+}
+
+TEST(Translations, QtsOwnButtonsSpeakItalian) {
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Annulla"));
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sì"));
 }
 
 TEST(Formats, TheDecimalCommaHoldsWhateverTheUserLocale) {
