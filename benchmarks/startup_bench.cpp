@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/startup.h"
+#include "patients/tfrmpazienti.h"
 #include "common/programfolder.h"
 #include "platform/application.h"
 #include "platform/registry.h"
@@ -39,6 +40,17 @@ void BM_BareWindowFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BareWindowFloor)->Unit(benchmark::kMillisecond);
+
+// The heaviest window alone: the patient card with its 538 record controls.
+void BM_PatientWindowCreation(benchmark::State& state) {
+  for (auto _ : state) {
+    auto* window = new TfrmPazienti;
+    state.PauseTiming();
+    delete window;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PatientWindowCreation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

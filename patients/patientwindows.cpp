@@ -1,10 +1,6 @@
 #include "patients/patientwindows.h"
 
-using families::PendingAreaWindow;
 using families::PendingDialog;
-
-TfrmPazienti::TfrmPazienti(QWidget* owner)
-    : PendingAreaWindow(QStringLiteral(" Velkaro 3.0 - Archivio Pazienti"), owner) {}
 
 TfrmPrivacy::TfrmPrivacy(QWidget* owner) : PendingDialog(families::Creation::None, owner) {}
 

@@ -5,12 +5,7 @@
 // name, lifetime and caption.
 
 #include "families/pendingwindows.h"
-
-class TfrmPazienti : public families::PendingAreaWindow {
-  Q_OBJECT
-public:
-  explicit TfrmPazienti(QWidget* owner = nullptr);
-};
+#include "patients/tfrmpazienti.h"
 
 class TfrmPrivacy : public families::PendingDialog {
   Q_OBJECT

@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <algorithm>
+
+#include "common/text.h"
 
 namespace platform {
 
@@ -92,6 +95,174 @@ void onKeyUp(QWidget* widget, std::function<void()> handler) {
     h();
     return false;
   }));
+}
+
+}  // namespace platform
+
+namespace platform {
+
+namespace {
+
+// Keys a filtered field lets through whatever it filters.
+bool editingKey(int key) {
+  return key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right ||
+         key == Qt::Key_Tab || key == Qt::Key_Backtab || isEnterKey(key);
+}
+
+class KeyFilter : public QObject {
+public:
+  KeyFilter(QObject* parent, bool comma) : QObject(parent), comma_(comma) {}
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      // A shortcut (select all, paste, undo...) is taken as a key, and then refused below.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (!editingKey(key->key())) {
+        event->accept();
+        return true;
+      }
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (editingKey(key->key())) return false;
+    const QString text = key->text();
+    if (text.size() == 1 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      const QChar c = text.at(0);
+      if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return false;
+      if (comma_ && c == QLatin1Char(',')) return false;
+    }
+    return true;  // discarded
+  }
+
+private:
+  bool comma_;
+};
+
+// Replaces the text after a change at the keyboard, keeping the caret after the character
+// just typed (moved back to the end when the text got shorter).
+void rewriteTyped(QLineEdit* edit, const std::function<QString(const QString&)>& rule) {
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, rule](const QString& text) {
+    const QString fresh = rule(text);
+    if (fresh == text) return;
+    // Blanks trimmed off the start move the caret back by as many characters.
+    int caret = edit->cursorPosition();
+    int leading = 0;
+    while (leading < caret && text.at(leading).unicode() <= 0x20) ++leading;
+    caret -= leading;
+    edit->setText(fresh);
+    edit->setCursorPosition(std::clamp(caret, 0, int(fresh.size())));
+  });
+}
+
+class LeaveRule : public QObject {
+public:
+  LeaveRule(QObject* parent, std::function<void()> onLeave) : QObject(parent), onLeave_(std::move(onLeave)) {}
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) onLeave_();
+    return false;
+  }
+
+private:
+  std::function<void()> onLeave_;
+};
+
+class ProvinceFocus : public QObject {
+public:
+  explicit ProvinceFocus(QComboBox* combo) : QObject(combo), combo_(combo) {}
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      // Entering clears the list selection, never the text.
+      const QString text = combo_->currentText();
+      combo_->setCurrentIndex(-1);
+      combo_->setEditText(text);
+    } else if (event->type() == QEvent::FocusOut) {
+      combo_->setEditText(common::upperAZ(common::trimmed(combo_->currentText())));
+    }
+    return false;
+  }
+
+private:
+  QComboBox* combo_;
+};
+
+}  // namespace
+
+void applyDigitKeyFilter(QLineEdit* edit) { edit->installEventFilter(new KeyFilter(edit, false)); }
+
+void applyDecimalKeyFilter(QLineEdit* edit) { edit->installEventFilter(new KeyFilter(edit, true)); }
+
+void applyUpperCaseOnTyping(QLineEdit* edit) {
+  rewriteTyped(edit, [](const QString& text) { return common::upperAZ(common::trimmed(text)); });
+}
+
+void applyTrimOnTyping(QLineEdit* edit) {
+  rewriteTyped(edit, [](const QString& text) { return common::trimmed(text); });
+  edit->installEventFilter(new LeaveRule(edit, [edit] {
+    const QString fresh = common::trimmed(edit->text());
+    if (fresh != edit->text()) edit->setText(fresh);
+  }));
+}
+
+const QStringList& provinceCodes() {
+  static const QStringList codes = QStringLiteral(
+      "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC FE FG "
+      "FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT PA PC PD PE PG "
+      "PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE "
+      "VI VR VT VV")
+                                       .split(QLatin1Char(' '));
+  return codes;
+}
+
+QComboBox* provinceCombo(const QString& objectName, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(objectName);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setCompleter(nullptr);
+  combo->addItems(provinceCodes());
+  combo->setCurrentIndex(-1);
+  combo->setEditText(QString());
+  combo->setMaxVisibleItems(16);
+  QLineEdit* edit = combo->lineEdit();
+  edit->setObjectName(objectName + QStringLiteral("Edit"));
+  edit->setMaxLength(2);
+  applyUpperCaseOnTyping(edit);
+  auto* focus = new ProvinceFocus(combo);
+  combo->installEventFilter(focus);
+  edit->installEventFilter(focus);
+  return combo;
+}
+
+StatusHint::StatusHint(QLabel* status, QObject* parent) : QObject(parent), status_(status) {}
+
+void StatusHint::add(QWidget* control, const QString& hint) {
+  hints_.insert(control, hint);
+  control->setStatusTip(QString());
+  control->installEventFilter(this);
+  control->setAttribute(Qt::WA_Hover, true);
+}
+
+void StatusHint::clearOn(QWidget* background) {
+  hints_.insert(background, QString());
+  background->setMouseTracking(true);
+  background->installEventFilter(this);
+}
+
+QString StatusHint::hintOf(QWidget* control) const { return hints_.value(control); }
+
+bool StatusHint::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Enter || type == QEvent::MouseMove || type == QEvent::HoverEnter) {
+    const auto it = hints_.constFind(watched);
+    if (it != hints_.constEnd() && status_->text() != *it) status_->setText(*it);
+  }
+  return false;
 }
 
 }  // namespace platform

@@ -2,11 +2,15 @@
 // Input conventions shared by every window, applied from a window's tables rather than
 // repeated per control.
 
+#include <QComboBox>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <QHash>
 #include <functional>
 
 namespace platform {
@@ -55,5 +59,47 @@ void onKeyDown(QWidget* widget, std::function<bool(int key)> handler);
 
 // Calls `handler()` for every key released in `widget` (the window's ...KeyUp).
 void onKeyUp(QWidget* widget, std::function<void()> handler);
+
+// DigitKeyFilter: only the digits 0 to 9 are typed; Backspace, Delete, Left and Right work;
+// Tab, Backtab and Enter pass on (Enter to the window's Enter chain); every other key,
+// shortcuts included, does nothing. DecimalKeyFilter also lets the comma through.
+void applyDigitKeyFilter(QLineEdit* edit);
+void applyDecimalKeyFilter(QLineEdit* edit);
+
+// UpperCaseOnTyping: after each change made at the keyboard the text becomes the capitals
+// (a to z only) of its trimmed form, the caret staying after the character just typed.
+void applyUpperCaseOnTyping(QLineEdit* edit);
+
+// The e-mail rule: after each change made at the keyboard, and again on leaving, the text
+// becomes its trimmed form; it is never changed to capitals.
+void applyTrimOnTyping(QLineEdit* edit);
+
+// The 112 two-letter province codes, in alphabetical order.
+const QStringList& provinceCodes();
+
+// ProvinceCombo: an editable combo of the province codes with no entry selected (and the
+// selection cleared each time it is about to take the focus), no completion, nothing
+// inserted into the list, its text limited to 2 characters, upper-cased while typed and
+// again, trimmed, when left. A text not in the list stays as typed.
+QComboBox* provinceCombo(const QString& objectName, QWidget* parent = nullptr);
+
+// StatusHint: moving the mouse over a control writes its one-line hint into the window's
+// status label; moving over a background (panels, frames, decorative pictures) empties it.
+// Input fields neither set nor clear it.
+class StatusHint : public QObject {
+  Q_OBJECT
+public:
+  StatusHint(QLabel* status, QObject* parent);
+  void add(QWidget* control, const QString& hint);
+  void clearOn(QWidget* background);
+  QString hintOf(QWidget* control) const;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  QLabel* status_;
+  QHash<QObject*, QString> hints_;
+};
 
 }  // namespace platform

@@ -1,8 +1,12 @@
 #include "platform/widgets.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -177,6 +181,71 @@ QLabel* stateLabel(const QString& objectName, QWidget* parent) {
   label->setObjectName(objectName);
   label->setVisible(false);
   return label;
+}
+
+QString controlText(const QWidget* control) {
+  if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+  if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
+  if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  if (auto* check = qobject_cast<const QCheckBox*>(control))
+    return check->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
+  return {};
+}
+
+void setControlText(QWidget* control, const QString& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    edit->setText(text);
+  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    combo->setEditText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(text);
+  } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+    if (text == QStringLiteral("Sì")) check->setChecked(true);
+    else if (text == QStringLiteral("No")) check->setChecked(false);
+  }
+}
+
+Panel::Panel(const QString& objectName, QColor fill, QColor border, int radius, QWidget* parent)
+    : QFrame(parent), fill_(fill), border_(border), radius_(radius) {
+  setObjectName(objectName);
+}
+
+void Panel::setGradient(QColor top, QColor bottom) {
+  fill_ = top;
+  bottom_ = bottom;
+  update();
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  if (bottom_.isValid()) {
+    QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+    gradient.setColorAt(0, fill_);
+    gradient.setColorAt(1, bottom_);
+    painter.setBrush(gradient);
+  } else {
+    painter.setBrush(fill_);
+  }
+  painter.setPen(border_.isValid() ? QPen(border_, 1) : QPen(Qt::NoPen));
+  painter.drawRoundedRect(area, radius_, radius_);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::WindowText, colour);
+  p.setColor(QPalette::Text, colour);
+  widget->setPalette(p);
+}
+
+QFrame* separator(QWidget* parent) {
+  auto* line = new QFrame(parent);
+  line->setObjectName(QStringLiteral("shpSeparatore"));
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Plain);
+  setTextColour(line, QColor(0x9C, 0xC3, 0xE6));
+  return line;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFrame>
 #include <QFont>
 #include <QLabel>
 #include <QString>
@@ -113,5 +114,37 @@ QPushButton* button(const QString& objectName, const QString& caption, QWidget* 
 
 // A hidden label that holds window state (lblMemory, lblFile, lblAnno...).
 QLabel* stateLabel(const QString& objectName, QWidget* parent);
+
+// A rounded panel painted with a fill and a border (or a vertical gradient): the white
+// boards, toolbar groups, title bars and status bars of the windows. Painted directly,
+// without style sheets, so that windows of hundreds of controls are built quickly.
+class Panel : public QFrame {
+  Q_OBJECT
+public:
+  Panel(const QString& objectName, QColor fill, QColor border, int radius, QWidget* parent = nullptr);
+  void setGradient(QColor top, QColor bottom);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QColor fill_, border_, bottom_;
+  int radius_;
+};
+
+// Sets the colour of a label's (or any widget's) text through its palette.
+void setTextColour(QWidget* widget, const QColor& colour);
+
+// A thin horizontal separator line.
+QFrame* separator(QWidget* parent);
+
+// The text a control holds for a record field, whatever kind of control it is: an edit's
+// text, a combo's edit text, a label's text, or for a check box "Sì" or "No".
+QString controlText(const QWidget* control);
+
+// Puts a record field's text into a control: an edit's or label's text, a combo's edit text
+// (its list selection left alone), or for a check box checked on "Sì", unchecked on "No",
+// left as it was otherwise.
+void setControlText(QWidget* control, const QString& text);
 
 }  // namespace platform

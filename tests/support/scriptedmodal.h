@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/modal.h"
+#include "tests/support/qtprint.h"
 
 namespace testing_support {
 

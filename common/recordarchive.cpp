@@ -1,0 +1,124 @@
+#include "common/recordarchive.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace common {
+
+static_assert(sizeof(off_t) == 8, "archives need 64-bit file offsets");
+
+namespace {
+
+std::string describe(const char* what, const QString& path, const std::string& reason) {
+  return std::string(what) + " '" + path.toStdString() + "': " + reason;
+}
+
+}  // namespace
+
+QString archiveErrorMessage() {
+  return QStringLiteral(
+      "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+      "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+}
+
+RecordArchive::RecordArchive(const QString& path, int recordSize) : path_(path), recordSize_(recordSize) {
+  if (recordSize < 1) throw std::invalid_argument("record size must be positive: " + std::to_string(recordSize));
+  const QByteArray name = QFile::encodeName(path);
+  // No O_TRUNC: an existing archive is opened as it is or not at all.
+  int fd;
+  do {
+    fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) fail("cannot open archive", errno);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    fail("cannot examine archive", error);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw ArchiveError(describe("cannot open archive", path_, "not a regular file"));
+  }
+  fd_ = fd;
+}
+
+RecordArchive::~RecordArchive() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int RecordArchive::handle() const {
+  if (fd_ < 0) throw ArchiveError(describe("archive already closed", path_, "no file"));
+  return fd_;
+}
+
+void RecordArchive::fail(const char* what, int error) const {
+  throw ArchiveError(describe(what, path_, std::strerror(error)));
+}
+
+qint64 RecordArchive::count() const {
+  struct stat info {};
+  if (::fstat(handle(), &info) != 0) fail("cannot examine archive", errno);
+  return static_cast<qint64>(info.st_size) / recordSize_;
+}
+
+QByteArray RecordArchive::read(qint64 index) {
+  const int fd = handle();
+  if (index < 0 || index >= count()) {
+    throw ArchiveError(describe("cannot read archive", path_, "no record at index " + std::to_string(index)));
+  }
+  QByteArray record(recordSize_, Qt::Uninitialized);
+  const off_t start = static_cast<off_t>(index) * recordSize_;
+  qint64 done = 0;
+  while (done < recordSize_) {
+    const ssize_t n = ::pread(fd, record.data() + done, static_cast<size_t>(recordSize_ - done), start + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail("cannot read archive", errno);
+    if (n == 0) {
+      throw ArchiveError(describe("cannot read archive", path_, "record cut short at index " + std::to_string(index)));
+    }
+    done += n;
+  }
+  return record;
+}
+
+qint64 RecordArchive::write(qint64 index, const QByteArray& record) {
+  const int fd = handle();
+  if (record.size() != recordSize_) {
+    throw std::invalid_argument("record of " + std::to_string(record.size()) + " bytes for an archive of " +
+                                std::to_string(recordSize_));
+  }
+  // Only an existing record or the end: a position that another copy of the program has
+  // cut away must not be written with a gap before it.
+  if (index < 0 || index > count()) {
+    throw ArchiveError(describe("cannot write archive", path_, "no record at index " + std::to_string(index)));
+  }
+  const off_t start = static_cast<off_t>(index) * recordSize_;
+  qint64 done = 0;
+  while (done < recordSize_) {
+    const ssize_t n = ::pwrite(fd, record.constData() + done, static_cast<size_t>(recordSize_ - done), start + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail("cannot write archive", errno);
+    if (n == 0) fail("cannot write archive", ENOSPC);
+    done += n;
+  }
+  if (::fsync(fd) != 0) fail("cannot write archive to disk", errno);
+  return index + 1;
+}
+
+qint64 RecordArchive::append(const QByteArray& record) { return write(count(), record); }
+
+void RecordArchive::close() {
+  if (fd_ < 0) return;
+  const int fd = fd_;
+  fd_ = -1;  // released by close() even when it reports an error
+  if (::close(fd) != 0) fail("cannot close archive", errno);
+}
+
+}  // namespace common

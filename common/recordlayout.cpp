@@ -1,0 +1,159 @@
+#include "common/recordlayout.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "common/cp1252.h"
+
+namespace common {
+namespace {
+
+constexpr int kMaxCountedCapacity = 255;
+
+std::string describeField(const char* what, const QString& name) {
+  return std::string(what) + " '" + name.toStdString() + "'";
+}
+
+// Writes at most `capacity` characters of text[begin, end) to dest as Windows-1252 bytes
+// and returns how many were written. A surrogate pair is one character, written as '?'.
+int putChars(const QString& text, qsizetype begin, qsizetype end, int capacity, char* dest) {
+  const QChar* chars = text.constData();
+  int n = 0;
+  qsizetype i = begin;
+  while (i < end && n < capacity) {
+    const char16_t u = chars[i].unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {  // the same byte in Windows-1252
+      dest[n++] = static_cast<char>(u);
+      ++i;
+    } else if (QChar::isHighSurrogate(u) && i + 1 < end && chars[i + 1].isLowSurrogate()) {
+      dest[n++] = '?';
+      i += 2;
+    } else {
+      dest[n++] = cp1252Byte(chars[i]);
+      ++i;
+    }
+  }
+  return n;
+}
+
+void putCounted(const QString& text, int capacity, char* dest) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text.at(begin).unicode() <= 0x20) ++begin;
+  while (end > begin && text.at(end - 1).unicode() <= 0x20) --end;
+  const int n = putChars(text, begin, end, capacity, dest + 1);
+  dest[0] = static_cast<char>(static_cast<unsigned char>(n));
+  std::memset(dest + 1 + n, 0, static_cast<size_t>(capacity - n));
+}
+
+void putTerminated(const QString& text, int capacity, char* dest) {
+  const int n = putChars(text, 0, text.size(), capacity, dest);
+  std::memset(dest + n, 0, static_cast<size_t>(capacity + 1 - n));
+}
+
+void checkCountedCapacity(int capacity) {
+  if (capacity < 1 || capacity > kMaxCountedCapacity) {
+    throw std::invalid_argument("counted text capacity out of range: " + std::to_string(capacity));
+  }
+}
+
+}  // namespace
+
+std::vector<FieldSpec> rows(const QString& prefix, int first, int last, int capacity, FieldKind kind) {
+  std::vector<FieldSpec> out;
+  for (int n = first; n <= last; ++n) {
+    out.push_back({prefix + QString::number(n).rightJustified(2, QLatin1Char('0')), capacity, kind});
+  }
+  return out;
+}
+
+RecordLayout::RecordLayout(std::vector<FieldSpec> specs) {
+  fields_.reserve(specs.size());
+  int offset = 0;
+  for (FieldSpec& spec : specs) {
+    if (spec.name.isEmpty()) throw std::invalid_argument("record field without a name");
+    if (spec.capacity < 1) throw std::invalid_argument(describeField("record field without capacity", spec.name));
+    if (spec.kind == FieldKind::Counted && spec.capacity > kMaxCountedCapacity) {
+      throw std::invalid_argument(describeField("counted text longer than 255 characters", spec.name));
+    }
+    if (index_.contains(spec.name)) throw std::invalid_argument(describeField("repeated record field", spec.name));
+    index_.insert(spec.name, static_cast<int>(fields_.size()));
+    fields_.push_back({std::move(spec.name), spec.capacity, spec.kind, offset});
+    offset += fields_.back().size();
+  }
+  size_ = offset;
+}
+
+const Field* RecordLayout::field(const QString& name) const {
+  const int i = indexOf(name);
+  return i < 0 ? nullptr : &fields_[static_cast<size_t>(i)];
+}
+
+int RecordLayout::indexOf(const QString& name) const { return index_.value(name, -1); }
+
+void encodeField(const Field& field, const QString& text, char* dest) {
+  if (field.kind == FieldKind::Counted) {
+    putCounted(text, field.capacity, dest);
+  } else {
+    putTerminated(text, field.capacity, dest);
+  }
+}
+
+QString decodeField(const Field& field, const char* src) {
+  return field.kind == FieldKind::Counted ? decodeCountedText(src, field.capacity)
+                                          : decodeTerminatedText(src, field.capacity);
+}
+
+QByteArray encodeRecord(const RecordLayout& layout, const RecordValues& values) {
+  const std::vector<Field>& fields = layout.fields();
+  if (values.size() != fields.size()) {
+    throw std::invalid_argument("record values do not match the layout: " + std::to_string(values.size()) +
+                                " values for " + std::to_string(fields.size()) + " fields");
+  }
+  QByteArray record(layout.size(), Qt::Uninitialized);  // every byte is written below
+  char* data = record.data();
+  for (size_t i = 0; i < fields.size(); ++i) encodeField(fields[i], values[i], data + fields[i].offset);
+  return record;
+}
+
+RecordValues decodeRecord(const RecordLayout& layout, const QByteArray& record) {
+  if (record.size() < layout.size()) {
+    throw std::invalid_argument("record of " + std::to_string(record.size()) + " bytes for a layout of " +
+                                std::to_string(layout.size()));
+  }
+  const std::vector<Field>& fields = layout.fields();
+  RecordValues values;
+  values.reserve(fields.size());
+  const char* data = record.constData();
+  for (const Field& f : fields) values.push_back(decodeField(f, data + f.offset));
+  return values;
+}
+
+QByteArray encodeCountedText(const QString& text, int capacity) {
+  checkCountedCapacity(capacity);
+  QByteArray out(capacity + 1, Qt::Uninitialized);
+  putCounted(text, capacity, out.data());
+  return out;
+}
+
+QString decodeCountedText(const char* bytes, int capacity) {
+  int length = static_cast<unsigned char>(bytes[0]);
+  if (length > capacity) length = capacity;  // never written so; never read past the field
+  return fromCp1252(bytes + 1, length);
+}
+
+QByteArray encodeTerminatedText(const QString& text, int capacity) {
+  if (capacity < 1) throw std::invalid_argument("terminated text capacity out of range: " + std::to_string(capacity));
+  QByteArray out(capacity + 1, Qt::Uninitialized);
+  putTerminated(text, capacity, out.data());
+  return out;
+}
+
+QString decodeTerminatedText(const char* bytes, int capacity) {
+  const size_t size = static_cast<size_t>(capacity) + 1;
+  const void* zero = std::memchr(bytes, 0, size);
+  const qsizetype length = zero ? static_cast<const char*>(zero) - bytes : static_cast<qsizetype>(size);
+  return fromCp1252(bytes, length);
+}
+
+}  // namespace common
