@@ -16,7 +16,7 @@ TfrmExpAnalisi::TfrmExpAnalisi(QWidget* owner) : PendingDialog(families::Creatio
 TfrmStampaAnalisi::TfrmStampaAnalisi(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
 
 TfrmReferti::TfrmReferti(QWidget* owner)
-    : PendingEditorWindow(QStringLiteral(" Velkaro 3.0 - Emissione Referti"), owner) {}
+    : PendingEditorWindow(QStringLiteral(" Velkaro 3.0 - Emissione Referti"), QStringLiteral("referti"), false, owner) {}
 
 TfrmTrovaReferti::TfrmTrovaReferti(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
 
@@ -25,7 +25,7 @@ TfrmRefertiEmergenze::TfrmRefertiEmergenze(QWidget* owner) : PendingDialog(famil
 TfrmExpReferti::TfrmExpReferti(QWidget* owner) : PendingDialog(families::Creation::None, owner) {}
 
 TfrmPrescrizioni::TfrmPrescrizioni(QWidget* owner)
-    : PendingEditorWindow(QStringLiteral(" Velkaro 3.0 - Archivio Prescrizioni"), owner) {}
+    : PendingEditorWindow(QStringLiteral(" Velkaro 3.0 - Archivio Prescrizioni"), QStringLiteral("prescrizioni"), true, owner) {}
 
 TfrmExpPrescrizioni::TfrmExpPrescrizioni(QWidget* owner) : PendingDialog(families::Creation::None, owner) {}
 

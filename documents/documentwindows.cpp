@@ -5,7 +5,7 @@ using families::PendingDialog;
 using families::PendingEditorWindow;
 
 TfrmPreventivi::TfrmPreventivi(QWidget* owner)
-    : PendingEditorWindow(QStringLiteral(" Velkaro 3.0 - Archivio Preventivi"), owner) {}
+    : PendingEditorWindow(QStringLiteral(" Velkaro 3.0 - Archivio Preventivi"), QStringLiteral("preventivi"), true, owner) {}
 
 TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
 
@@ -22,7 +22,7 @@ TfrmAnteprimaPrev::TfrmAnteprimaPrev(QWidget* owner) : PendingDialog(families::C
 TfrmCrea_PDF_Prev::TfrmCrea_PDF_Prev(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
 
 TfrmFatture::TfrmFatture(QWidget* owner)
-    : PendingEditorWindow(QStringLiteral(" Velkaro 3.0 - Archivio Fatture Proforma"), owner) {}
+    : PendingEditorWindow(QStringLiteral(" Velkaro 3.0 - Archivio Fatture Proforma"), QStringLiteral("fatture"), true, owner) {}
 
 TfrmStatistiche::TfrmStatistiche(QWidget* owner)
     : PendingAreaWindow(QStringLiteral(" Velkaro 3.0 - Statistiche fatturato"), owner) {}

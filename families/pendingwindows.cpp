@@ -2,10 +2,13 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "platform/formats.h"
 #include "platform/widgets.h"
+#include "shell/tfrmlogo.h"
+#include "shell/tfrmnumerazione.h"
 
 namespace families {
 
@@ -33,10 +36,24 @@ PendingAreaWindow::PendingAreaWindow(const QString& caption, QWidget* owner)
   layout->addSpacing(24);
 }
 
-PendingEditorWindow::PendingEditorWindow(const QString& caption, QWidget* owner)
+PendingEditorWindow::PendingEditorWindow(const QString& caption, const QString& numberingTag, bool hasLogo,
+                                         QWidget* owner)
     : PendingAreaWindow(caption, owner),
       lblFile(platform::stateLabel(QStringLiteral("lblFile"), this)),
-      lblAnno(platform::stateLabel(QStringLiteral("lblAnno"), this)) {}
+      lblAnno(platform::stateLabel(QStringLiteral("lblAnno"), this)) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  auto* numbering = platform::button(QStringLiteral("cmdNumerazione"), QStringLiteral("Numerazione"), this);
+  connect(numbering, &QPushButton::clicked, this, [this, numberingTag] { shell::openNumbering(this, numberingTag); });
+  row->addWidget(numbering);
+  if (hasLogo) {
+    auto* logo = platform::button(QStringLiteral("btnLogo"), QStringLiteral("Logo"), this);
+    connect(logo, &QPushButton::clicked, this, [this] { shell::openLogo(this); });
+    row->addWidget(logo);
+  }
+  row->addStretch(1);
+  static_cast<QVBoxLayout*>(layout())->insertLayout(1, row);
+}
 
 PendingDialog::PendingDialog(Creation creation, QWidget* owner) : TransientModalDialog(owner) {
   if (creation == Creation::SetsFormats) platform::setFormats();

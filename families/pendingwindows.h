@@ -32,7 +32,9 @@ public:
 class PendingEditorWindow : public PendingAreaWindow {
   Q_OBJECT
 public:
-  PendingEditorWindow(const QString& caption, QWidget* owner);
+  // The editor's own settings buttons are already there: the start of numbering
+  // (`cmdNumerazione`, for the editor's tag) and, where it has one, the logo (`btnLogo`).
+  PendingEditorWindow(const QString& caption, const QString& numberingTag, bool hasLogo, QWidget* owner);
 
   QLabel* lblFile;
   QLabel* lblAnno;

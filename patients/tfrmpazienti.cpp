@@ -800,29 +800,13 @@ void TfrmPazienti::FormClose() {
   returnToMenu();
 }
 
-void TfrmPazienti::btnCodFiscClick() {
-  const QString code = common::trimmed(field(QStringLiteral("txtCodFisc"))->text());
-  if (!code.isEmpty() && common::isAllDigits(code)) {
-    platform::runTransient<TfrmPartitaIva>(this, [&](TfrmPartitaIva& d) { d.txtPartitaIva->setText(code); });
-  } else {
-    platform::runTransient<TfrmCodFisc>(this, [&](TfrmCodFisc& d) { d.txtCodFisc->setText(code); });
-  }
-}
+void TfrmPazienti::btnCodFiscClick() { shell::checkTaxCode(this, field(QStringLiteral("txtCodFisc"))->text()); }
 
-void TfrmPazienti::btnIvaClick() {
-  const QString number = common::trimmed(field(QStringLiteral("txtIva"))->text());
-  platform::runTransient<TfrmPartitaIva>(this, [&](TfrmPartitaIva& d) { d.txtPartitaIva->setText(number); });
-}
+void TfrmPazienti::btnIvaClick() { shell::checkVatNumber(this, field(QStringLiteral("txtIva"))->text()); }
 
-void TfrmPazienti::btnIvaManClick() {
-  const QString iban = common::trimmed(field(QStringLiteral("txtIban"))->text());
-  platform::runTransient<TfrmIban>(this, [&](TfrmIban& d) { d.txtIban->setText(iban); });
-}
+void TfrmPazienti::btnIvaManClick() { shell::checkIban(this, field(QStringLiteral("txtIban"))->text()); }
 
-void TfrmPazienti::btnCartaClick() {
-  const QString number = common::trimmed(field(QStringLiteral("txtCarta"))->text());
-  platform::runTransient<TfrmCarta>(this, [&](TfrmCarta& d) { d.txtNumero->setText(number); });
-}
+void TfrmPazienti::btnCartaClick() { shell::checkCard(this, field(QStringLiteral("txtCarta"))->text()); }
 
 void TfrmPazienti::btnEmailClick() {
   TMisc::Open(platform::quoted(QStringLiteral("mailto:") + common::trimmed(field(QStringLiteral("txtEmail"))->text())));

@@ -106,6 +106,34 @@ TEST_F(StartUp, EachMenuPictureAndCaptionShowsItsWindowAndClosingItBringsTheMenu
   EXPECT_TRUE(modal.asked().empty());
 }
 
+TEST_F(StartUp, TheEditorsReachTheNumberingAndLogoDialogs) {
+  logIn();
+  struct Editor {
+    const char* instance;
+    bool logo;
+  };
+  for (const Editor& e : {Editor{"frmReferti", false}, Editor{"frmPrescrizioni", true}, Editor{"frmPreventivi", true},
+                          Editor{"frmFatture", true}}) {
+    SCOPED_TRACE(e.instance);
+    modal.clear();
+    QWidget* editor = platform::StartupRegistry::find(QString::fromLatin1(e.instance));
+    QString tag;
+    modal.onDialog([&](QDialog& d) {
+      tag = d.findChild<QLabel*>(QStringLiteral("lblMemory"))->text();
+      return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdNumerazione")), Qt::LeftButton);
+    EXPECT_EQ(modal.dialogsShown(), QStringList{QStringLiteral("TfrmNumerazione")});
+    EXPECT_EQ(tag, QString::fromLatin1(e.instance).mid(3).toLower());
+    auto* logo = editor->findChild<QPushButton*>(QStringLiteral("btnLogo"));
+    ASSERT_EQ(logo != nullptr, e.logo);
+    if (logo) {
+      QTest::mouseClick(logo, Qt::LeftButton);
+      EXPECT_EQ(modal.dialogsShown().last(), QStringLiteral("TfrmLogo"));
+    }
+  }
+}
+
 TEST_F(StartUp, TheProgramEndsByItsThreeWaysWritingNothing) {
   struct Way {
     const char* name;

@@ -45,7 +45,7 @@ TEST_P(ParseDateText, Case) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseDateText,
     testing::Values(
-        // The cases of the specification (Part 7.101), today being in 2026.
+        // The documented cases, today being in 2026.
         DateCase{"29/02/2024", QDate(2024, 2, 29)},
         DateCase{"29/02/2023", QDate()},
         DateCase{"31/04/2022", QDate()},
