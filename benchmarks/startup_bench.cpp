@@ -41,10 +41,12 @@ void BM_BareWindowFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWindowFloor)->Unit(benchmark::kMillisecond);
 
-// The heaviest window alone: the patient card with its 538 record controls.
+// The heaviest window alone, built as at its first showing: the patient card with its 538
+// record controls.
 void BM_PatientWindowCreation(benchmark::State& state) {
   for (auto _ : state) {
     auto* window = new TfrmPazienti;
+    window->ensureBuilt();
     state.PauseTiming();
     delete window;
     state.ResumeTiming();

@@ -44,6 +44,17 @@ RecordBrowserForm::RecordBrowserForm(RecordBrowserTable table, QWidget* owner)
   hints_ = new platform::StatusHint(panInfo, this);
 }
 
+void RecordBrowserForm::ensureBuilt() const {
+  if (built_) return;
+  built_ = true;
+  const_cast<RecordBrowserForm*>(this)->buildContent();
+}
+
+void RecordBrowserForm::setVisible(bool visible) {
+  if (visible) ensureBuilt();
+  ReturnToMenuWindow::setVisible(visible);
+}
+
 QWidget* RecordBrowserForm::buildToolbar() {
   auto* bar = new QWidget(this);
   bar->setObjectName(QStringLiteral("panToolbar"));
@@ -106,6 +117,7 @@ QWidget* RecordBrowserForm::buildStatusBar(const QString& readyText) {
 }
 
 void RecordBrowserForm::indexControls() const {
+  ensureBuilt();
   for (QWidget* w : findChildren<QWidget*>())
     if (!w->objectName().isEmpty() && !controls_.contains(w->objectName())) controls_.insert(w->objectName(), w);
   fieldControls_.clear();

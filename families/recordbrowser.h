@@ -92,6 +92,12 @@ public:
 
   platform::StatusHint* statusHint() const { return hints_; }
 
+  // The window's controls are built when it is first shown or first asked for a control,
+  // not at start-up: the program starts as fast as a bare window however large the card.
+  void ensureBuilt() const;
+  bool isBuilt() const { return built_; }
+  void setVisible(bool visible) override;
+
   // The commands.
   void cmdNuovoClick();
   void cmdDuplicaClick();
@@ -111,6 +117,9 @@ protected:
   // The status bar holding panInfo.
   QWidget* buildStatusBar(const QString& readyText);
 
+  // Builds the window's sections and toolbar; runs once, before the first show.
+  virtual void buildContent() = 0;
+
   // New: empties the window for a new record.
   virtual void ClearForm() = 0;
   // The save's checks before the archive is opened; false stops the save (the window has
@@ -129,6 +138,7 @@ private:
   void indexControls() const;
 
   RecordBrowserTable table_;
+  mutable bool built_ = false;
   platform::StatusHint* hints_ = nullptr;
   QHash<QString, QAbstractButton*> buttons_;
   mutable QHash<QString, QPointer<QWidget>> controls_;

@@ -208,6 +208,9 @@ QString TfrmPazienti::settingsFailureMessage() {
 TfrmPazienti::TfrmPazienti(QWidget* owner) : RecordBrowserForm(patientTable(), owner) {
   platform::setFormats();  // FormCreate: the formats; the maximum lengths are set as the fields are built
   setGradientBackground(true);
+}
+
+void TfrmPazienti::buildContent() {
   statusHint()->clearOn(this);
 
   auto* board = new QWidget(this);
@@ -243,6 +246,7 @@ TfrmPazienti::TfrmPazienti(QWidget* owner) : RecordBrowserForm(patientTable(), o
 }
 
 QLineEdit* TfrmPazienti::field(const QString& name) const {
+  ensureBuilt();
   if (QLineEdit* edit = edits_.value(name)) return edit;
   return qobject_cast<QLineEdit*>(control(name));
 }

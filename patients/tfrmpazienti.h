@@ -70,6 +70,7 @@ public:
 protected:
   void FormShow() override;
   void FormClose() override;
+  void buildContent() override;
   void ClearForm() override { ClearPatientForm(); }
   bool checkBeforeSave() override;
   void duplicateClears() override;
