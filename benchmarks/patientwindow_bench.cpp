@@ -12,7 +12,6 @@
 #include "common/recordlayout.h"
 #include "patients/patientrecord.h"
 #include "patients/tfrmpazienti.h"
-#include "platform/application.h"
 #include "platform/modal.h"
 
 namespace {
@@ -94,14 +93,3 @@ void BM_ReadFloor(benchmark::State& state) {
 BENCHMARK(BM_ReadFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::prepareFramework();
-  platform::Application application(argc, argv);
-  platform::prepareApplication(application);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

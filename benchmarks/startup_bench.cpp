@@ -9,7 +9,6 @@
 #include "app/startup.h"
 #include "patients/tfrmpazienti.h"
 #include "common/programfolder.h"
-#include "platform/application.h"
 #include "platform/registry.h"
 
 namespace {
@@ -55,14 +54,3 @@ void BM_PatientWindowCreation(benchmark::State& state) {
 BENCHMARK(BM_PatientWindowCreation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::prepareFramework();
-  platform::Application application(argc, argv);
-  platform::prepareApplication(application);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -526,24 +526,41 @@ QWidget* TfrmPazienti::buildNotes() {
   return sectionFrame(3, content);
 }
 
-namespace {
-// A block of repeated rows: column captions, then one edit per column and row.
-struct RowColumn {
-  const char* prefix;
-  const char* caption;
-  Qt::Alignment align;
-  int stretch;
-  const char* initial;
-};
-}  // namespace
+// Rows first..last of the columns into `grid` from grid row 1, captions in row 0; each edit
+// gets its field's capacity, its alignment, its initial text and the accessible name
+// "caption row" ("Data: 17"); the Tab order runs row by row after `previous`.
+QWidget* TfrmPazienti::addRowGrid(QGridLayout* grid, QWidget* parent, const RowColumnList& columns, int first, int last,
+                                  QWidget* previous) {
+  const int count = int(columns.size());
+  for (int c = 0; c < count; ++c) {
+    grid->addWidget(caption(QString::fromUtf8(columns[c].caption), parent), 0, c);
+    grid->setColumnStretch(c, columns[c].stretch);
+  }
+  for (int n = first; n <= last; ++n) {
+    for (int c = 0; c < count; ++c) {
+      const QString field = QString::fromLatin1(columns[c].prefix) + two(n);
+      auto* edit = new QLineEdit(parent);
+      edit->setObjectName(QStringLiteral("txt") + field);
+      edit->setMaxLength(patients::patientLayout().field(field)->capacity);
+      edit->setAlignment(columns[c].align | Qt::AlignVCenter);
+      edit->setText(QString::fromLatin1(columns[c].initial));
+      edit->setAccessibleName(QString::fromUtf8(columns[c].caption) + QStringLiteral(" %1").arg(n));
+      edits_.insert(edit->objectName(), edit);
+      if (previous) setTabOrder(previous, edit);
+      previous = edit;
+      grid->addWidget(edit, n - first + 1, c);
+    }
+  }
+  return previous;
+}
 
 QWidget* TfrmPazienti::buildServices() {
-  static const RowColumn columns[] = {
+  static const RowColumnList columns = {{
       {"DataPrest", "Data:", Qt::AlignCenter, 2, ""},
       {"OraPrest", "Ora:", Qt::AlignCenter, 1, ""},
       {"TipoPrest", "Prestazione eseguita ed esito:", Qt::AlignLeft, 7, ""},
       {"ImpPrest", "Importo:", Qt::AlignRight, 2, "0,00"},
-  };
+  }};
   auto* content = new QWidget(this);
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(0, 4, 0, 0);
@@ -559,27 +576,8 @@ QWidget* TfrmPazienti::buildServices() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    for (int c = 0; c < 4; ++c) {
-      grid->addWidget(caption(QString::fromUtf8(columns[c].caption), panel), 0, c);
-      grid->setColumnStretch(c, columns[c].stretch);
-    }
-    for (int r = 0; r < kServiceRowsPerPage; ++r) {
-      const int n = (page - 1) * kServiceRowsPerPage + r + 1;
-      for (int c = 0; c < 4; ++c) {
-        const QString field = QString::fromLatin1(columns[c].prefix) + two(n);
-        auto* edit = new QLineEdit(panel);
-        edit->setObjectName(QStringLiteral("txt") + field);
-        edit->setMaxLength(patients::patientLayout().field(field)->capacity);
-        edit->setAlignment(columns[c].align | Qt::AlignVCenter);
-        edit->setText(QString::fromLatin1(columns[c].initial));
-        QString accessible = QString::fromUtf8(columns[c].caption);
-        edit->setAccessibleName(accessible + QStringLiteral(" %1").arg(n));
-        edits_.insert(edit->objectName(), edit);
-        if (previous) setTabOrder(previous, edit);
-        previous = edit;
-        grid->addWidget(edit, r + 1, c);
-      }
-    }
+    const int first = (page - 1) * kServiceRowsPerPage + 1;
+    previous = addRowGrid(grid, panel, columns, first, first + kServiceRowsPerPage - 1, previous);
     auto* note = new QLabel(
         QStringLiteral("P.S. Indicare la data di ogni prestazione nel formato gg/mm/aaaa e l'ora nel formato hh:mm."), panel);
     platform::setTextColour(note, QColor(0x1F, 0x3A, 0x5A));
@@ -613,37 +611,18 @@ QWidget* TfrmPazienti::buildServices() {
 }
 
 QWidget* TfrmPazienti::buildTherapies() {
-  static const RowColumn columns[] = {
+  static const RowColumnList columns = {{
       {"InizioTerap", "Data inizio:", Qt::AlignCenter, 2, ""},
       {"FineTerap", "Data fine:", Qt::AlignCenter, 2, ""},
       {"Terapia", "Terapia:", Qt::AlignLeft, 7, ""},
       {"Costo", "Costo:", Qt::AlignRight, 2, "0,00"},
-  };
+  }};
   auto* content = new QWidget(this);
   auto* grid = new QGridLayout(content);
   grid->setContentsMargins(0, 4, 0, 0);
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(2);
-  for (int c = 0; c < 4; ++c) {
-    grid->addWidget(caption(QString::fromUtf8(columns[c].caption), content), 0, c);
-    grid->setColumnStretch(c, columns[c].stretch);
-  }
-  QWidget* previous = nullptr;
-  for (int n = 1; n <= 18; ++n) {
-    for (int c = 0; c < 4; ++c) {
-      const QString field = QString::fromLatin1(columns[c].prefix) + two(n);
-      auto* edit = new QLineEdit(content);
-      edit->setObjectName(QStringLiteral("txt") + field);
-      edit->setMaxLength(patients::patientLayout().field(field)->capacity);
-      edit->setAlignment(columns[c].align | Qt::AlignVCenter);
-      edit->setText(QString::fromLatin1(columns[c].initial));
-      edit->setAccessibleName(QString::fromUtf8(columns[c].caption) + QStringLiteral(" %1").arg(n));
-      edits_.insert(edit->objectName(), edit);
-      if (previous) setTabOrder(previous, edit);
-      previous = edit;
-      grid->addWidget(edit, n, c);
-    }
-  }
+  addRowGrid(grid, content, columns, 1, 18, nullptr);
   grid->setRowStretch(19, 1);
   auto* print = platform::button(QStringLiteral("btnStampaTerapie"), QStringLiteral("Stampa"), this);
   statusHint()->add(print, QStringLiteral("Stampa lo storico delle terapie del paziente corrente."));

@@ -7,6 +7,7 @@
 #include "families/recordbrowser.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -85,6 +86,17 @@ private:
   QWidget* buildServices();
   QWidget* buildTherapies();
   QWidget* buildFolder();
+  // One column of a block of repeated rows (services, therapies).
+  struct RowColumn {
+    const char* prefix;
+    const char* caption;
+    Qt::Alignment align;
+    int stretch;
+    const char* initial;
+  };
+  using RowColumnList = std::array<RowColumn, 4>;
+  QWidget* addRowGrid(QGridLayout* grid, QWidget* parent, const RowColumnList& columns, int first, int last,
+                      QWidget* previous);
   QWidget* sectionFrame(int section, QWidget* content, QWidget* titleButton = nullptr);
   void showServicePage(int page);
   void clearServices();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,17 +42,8 @@ protected:
 
   QString path(const QString& name = QStringLiteral("Pazienti.pro")) const { return dir_.filePath(name); }
 
-  static void put(const QString& file, const QByteArray& bytes) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-  }
-
-  static QByteArray get(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
-    return f.readAll();
-  }
+  static void put(const QString& file, const QByteArray& bytes) { testing_support::putFile(file, bytes); }
+  static QByteArray get(const QString& file) { return testing_support::getFile(file); }
 
   QTemporaryDir dir_;
   int handles_ = 0;
