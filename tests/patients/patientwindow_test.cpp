@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "common/inifile.h"
 #include "common/recordarchive.h"
@@ -11,6 +12,7 @@
 #include "patients/patientrecord.h"
 #include "patients/tfrmpazienti.h"
 #include "platform/input.h"
+#include "shell/tfrmallegacartella.h"
 #include "shell/tfrmavvio.h"
 #include "shell/tfrmguida.h"
 #include "tests/support/shellfixture.h"
@@ -361,6 +363,35 @@ TEST_F(PatientWindow, CheckButtonsHandTheTrimmedFieldToTheirDialog) {
     EXPECT_EQ(entry, QString::fromLatin1(c.text).trimmed());
     EXPECT_EQ(w->storeForm(), before);
   }
+}
+
+TEST_F(PatientWindow, AttachedFilesReachTheCardAndItsRecord) {
+  const QString source = folder.path(QStringLiteral("esterno.txt"));
+  folder.write(QStringLiteral("esterno.txt"), "referto");
+  w->findChild<QLabel*>(QStringLiteral("lblDesc02"))->setText(QStringLiteral("  vecchia  "));
+  QString seenDescription;
+  modal.answerFile(source);
+  modal.onDialog([&](QDialog& d) {
+    auto& dialog = static_cast<TfrmAllegaCartella&>(d);
+    seenDescription = dialog.txtDesc02->text();
+    QTest::mouseClick(dialog.btnSfoglia01, Qt::LeftButton);
+    dialog.txtDesc01->setText(QStringLiteral("Esame del sangue"));
+    QTest::mouseClick(dialog.btnApplica, Qt::LeftButton);
+    return d.result();
+  });
+  click("cmdFile");
+  EXPECT_EQ(modal.dialogsShown(), QStringList{QStringLiteral("TfrmAllegaCartella")});
+  EXPECT_EQ(seenDescription, QStringLiteral("vecchia"));
+  EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblFile01"))->text(), QStringLiteral("esterno.txt"));
+  EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblDesc01"))->text(), QStringLiteral("Esame del sangue"));
+  EXPECT_EQ(folder.read(QStringLiteral("Documenti_Allegati/esterno.txt")), QByteArray("referto"));
+
+  type(edit(QStringLiteral("txtCognome")), QStringLiteral("Rossi"));
+  click("cmdSalva");
+  const common::RecordValues stored =
+      common::decodeRecord(patients::patientLayout(), archiveBytes().left(patients::kPatientRecordSize));
+  EXPECT_EQ(stored[patients::patientLayout().indexOf(QStringLiteral("File01"))], QStringLiteral("esterno.txt"));
+  EXPECT_EQ(stored[patients::patientLayout().indexOf(QStringLiteral("Desc01"))], QStringLiteral("Esame del sangue"));
 }
 
 TEST_F(PatientWindow, EmailAndHelp) {
