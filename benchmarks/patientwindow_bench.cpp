@@ -24,6 +24,8 @@ public:
   bool inputQuery(QWidget*, const QString&, const QString&, QString&) override { return false; }
   QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
   void shellOpen(const QString&) override {}
+  bool printDocument(QWidget*, const platform::ReportDocument&) override { return true; }
+  void previewDocument(QWidget*, const platform::ReportDocument&) override {}
 };
 
 // A card with every field filled to near its capacity.

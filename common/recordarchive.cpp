@@ -69,11 +69,18 @@ qint64 RecordArchive::count() const {
 }
 
 QByteArray RecordArchive::read(qint64 index) {
+  QByteArray record;
+  read(index, record);
+  return record;
+}
+
+void RecordArchive::read(qint64 index, QByteArray& record) {
   const int fd = handle();
-  if (index < 0 || index >= count()) {
+  // An index at or past the count finds fewer than recordSize() bytes and fails below.
+  if (index < 0) {
     throw ArchiveError(describe("cannot read archive", path_, "no record at index " + std::to_string(index)));
   }
-  QByteArray record(recordSize_, Qt::Uninitialized);
+  if (record.size() != recordSize_) record.resize(recordSize_);
   const off_t start = static_cast<off_t>(index) * recordSize_;
   qint64 done = 0;
   while (done < recordSize_) {
@@ -81,11 +88,10 @@ QByteArray RecordArchive::read(qint64 index) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) fail("cannot read archive", errno);
     if (n == 0) {
-      throw ArchiveError(describe("cannot read archive", path_, "record cut short at index " + std::to_string(index)));
+      throw ArchiveError(describe("cannot read archive", path_, "no whole record at index " + std::to_string(index)));
     }
     done += n;
   }
-  return record;
 }
 
 qint64 RecordArchive::write(qint64 index, const QByteArray& record) {

@@ -43,6 +43,9 @@ public:
   // The record at the 0-based index, recordSize() bytes. Throws ArchiveError unless
   // 0 <= index < count() and the whole record was read.
   QByteArray read(qint64 index);
+  // The same into a buffer the caller keeps, resized to recordSize(): for reading a whole
+  // archive record by record without an allocation per record.
+  void read(qint64 index, QByteArray& into);
 
   // Writes the record (exactly recordSize() bytes, else std::invalid_argument) over the one
   // at the index, or as a new one when index == count(), over an incomplete tail if there

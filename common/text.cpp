@@ -20,6 +20,15 @@ QString upperAZ(const QString& text) {
   return out;
 }
 
+QString lowerAZ(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) {
+    const char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z') c = QChar(static_cast<char16_t>(u + (u'a' - u'A')));
+  }
+  return out;
+}
+
 QString leftChars(const QString& text, int n) {
   if (n <= 0) return QString();
   if (n >= text.size()) return text;

@@ -11,6 +11,10 @@ QString trimmed(const QString& text);
 // Turns the letters a to z into A to Z; every other character stays as it is.
 QString upperAZ(const QString& text);
 
+// Turns the letters A to Z into a to z (the case folding of searches); accented capitals keep
+// their case.
+QString lowerAZ(const QString& text);
+
 // The first n characters; the whole text when n is at least its length; empty for n <= 0.
 QString leftChars(const QString& text, int n);
 

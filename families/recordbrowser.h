@@ -3,7 +3,8 @@
 // of record commands (new, duplicate, save, first, previous, next, last, and the window's
 // own search, attach, print, export, help and exit) and the position label. The record on
 // screen lives in the window's controls, each named after its record field; a member
-// window gives its table, builds its sections and adds its own checks and clears.
+// window gives its table, builds its sections from tables of captioned fields and adds its
+// own checks and clears.
 
 #include <QHash>
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "common/recordlayout.h"
 #include "platform/modal.h"
@@ -20,6 +22,7 @@
 class QAbstractButton;
 class QBoxLayout;
 class QLabel;
+class QLineEdit;
 namespace common {
 class RecordArchive;
 }
@@ -38,6 +41,11 @@ struct ToolbarButton {
   QString hint;            // its status text
 };
 
+// A button of the usual toolbar set (cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdFile,
+// cmdAnteprima, cmdStampa, cmdPDF, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo, cmdEsporta,
+// cmdGuida, cmdEsci) with its picture, size and accessible name, and the window's hint.
+ToolbarButton standardButton(const char* name, const QString& hint);
+
 // One white group of the toolbar; the position label stands in the group that holds it.
 struct ToolbarGroup {
   QList<ToolbarButton> buttons;
@@ -50,11 +58,83 @@ struct RecordBrowserTable {
   const common::RecordLayout* layout = nullptr;
   std::function<QString(const QString& field)> controlName;  // the control of a field
   QString firstField;                        // the focus after new, duplicate and a refused save
-  platform::BoxKind errorBox = platform::BoxKind::Error;
+  platform::BoxKind errorBox = platform::BoxKind::Error;           // a failed browse
+  platform::BoxKind saveErrorBox = platform::BoxKind::Error;       // a failed save
+  platform::BoxKind duplicateErrorBox = platform::BoxKind::Error;  // a failed duplicate
   QList<ToolbarGroup> toolbar;
   QString helpTitle;
   QString helpText;
 };
+
+// How a field of a card takes its input; the window's field table names it once per field.
+enum class InputRule {
+  None,
+  Upper,        // capitals while typed (UpperCaseOnTyping)
+  Email,        // trimmed while typed and when left; an envelope stands before it
+  Digits,       // digits only (DigitKeyFilter)
+  Amount,       // digits and the comma; left: the normalised amount; "0,00" on a new card
+  WholeNumber,  // digits only; left: the whole number; "0" on a new card
+  Province,     // the province combo
+  Flag,         // a yes/no check box captioned with the cell's caption
+};
+
+// What a button beside a field does with the field's text.
+enum class FieldAction {
+  Own,        // the window's ownCommand(button name)
+  TaxCode,    // the tax-code check (a code of digits only goes to the VAT-number check)
+  VatNumber,  // the VAT-number check
+  Card,       // the payment-card check
+  Iban,       // the IBAN check
+  Email,      // the address as a "mailto:" link to the opener
+};
+
+// A button beside a field: a small picture, or a push button showing its caption.
+struct FieldButton {
+  const char* name;
+  const char* picture;     // nullptr for a push button
+  const char* caption;     // the push button's text
+  const char* accessible;  // what it does; nullptr: the caption
+  const char* hint;        // its status text
+  FieldAction action = FieldAction::Own;
+};
+
+// One field of a row: its record field, the caption above it, its input rule, its
+// alignment, the buttons right of it (their names separated by blanks), its share of the
+// row's width and a caption right of it, if any.
+struct FieldCell {
+  const char* field;
+  const char* caption;
+  InputRule rule = InputRule::None;
+  Qt::Alignment align = Qt::AlignLeft;
+  const char* buttons = nullptr;
+  int stretch = 1;
+  const char* trailer = nullptr;
+};
+using FieldRow = std::vector<FieldCell>;
+
+// Where a field's caption stands: above it, or on its left (a compact card of many rows;
+// the captions of a column then share one width, so that the fields line up).
+enum class CaptionPlacement { Above, Beside };
+
+// The controls buildFieldRows made: the field controls in table order (without the check
+// boxes, which Enter skips), for the Enter ring.
+struct FieldRows {
+  QWidget* content = nullptr;
+  QList<QWidget*> order;
+};
+
+// One framed section of a card: its name (the panel `shp<name>`, the picture `img<name>`),
+// its picture file, what the picture shows, its rows of fields and its title, if any.
+struct CardSection {
+  const char* name;
+  const char* picture;
+  const char* description;
+  std::vector<FieldRow> rows;
+  const char* title = nullptr;
+};
+
+// The caption above a field, as every register window shows it.
+QLabel* fieldCaption(const QString& text, QWidget* parent);
 
 class RecordBrowserForm : public platform::ReturnToMenuWindow {
   Q_OBJECT
@@ -75,6 +155,11 @@ public:
   }
   static QString appendedMessage() { return QStringLiteral("La scheda corrente è stata inserita in archivio."); }
   static QString emptyArchiveMessage() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
+  static QString numberTooLongMessage() {
+    return QStringLiteral(
+        "Attenzione: il numero indicato è troppo lungo per essere salvato in archivio.\n\r\n\rCorreggere il valore e "
+        "premere di nuovo Salva.");
+  }
 
   const RecordBrowserTable& table() const { return table_; }
 
@@ -112,8 +197,46 @@ public:
 protected:
   RecordBrowserForm(RecordBrowserTable table, QWidget* owner);
 
-  // Builds the toolbar of the table, wiring the family's commands and the window's own.
-  QWidget* buildToolbar();
+  // Builds the toolbar of the table, wiring the family's commands and the window's own: the
+  // groups from `first` on (`count` of them, or all the rest), in a row or in a column.
+  QWidget* buildToolbar(Qt::Orientation orientation = Qt::Horizontal, int first = 0, int count = -1);
+
+  // Builds rows of captioned fields: each field under its caption, on its highlight
+  // (`eff` + field name), named after its record field, limited to the field's capacity,
+  // its input rule applied and the buttons of `buttons` that the cell names right of it,
+  // wired to their actions and hints. A separator follows each row listed in
+  // `separatorsAfter` (1-based). Amount and whole-number fields keep a longer text set by
+  // code, so that the save can refuse it instead of cutting it.
+  FieldRows buildFieldRows(const std::vector<FieldRow>& rows, const QList<FieldButton>& buttons,
+                           std::initializer_list<int> separatorsAfter = {},
+                           CaptionPlacement captions = CaptionPlacement::Above);
+
+  // A framed section of a card: a white panel `shp<name>` with the picture `img<name>` (its
+  // accessible name `description`) at its left and, when given, a title `lblTitolo<name>`
+  // above the content.
+  QWidget* buildSection(const QString& name, const QString& picture, const QString& description, QWidget* content,
+                        const QString& title = QString());
+
+  // Builds the sections of a card (buildFieldRows, buildSection) and closes the Enter ring
+  // over all their fields in table order; returns the section panels in order.
+  QList<QWidget*> buildCardSections(const std::vector<CardSection>& sections, const QList<FieldButton>& buttons,
+                                    CaptionPlacement captions = CaptionPlacement::Above);
+
+  // The six hidden labels that hold the card's attachment slots (lblFile01 ... lblDesc03),
+  // filled by the attachments dialog and stored by the save.
+  void buildAttachmentSlots();
+
+  // The text a field control shows on a new card ("0,00" for amounts, "0" for whole
+  // numbers, empty otherwise); members set it for controls they build themselves.
+  void setClearedText(const QString& controlName, const QString& text);
+
+  // New: every field control but those of `keep` shows its cleared text, check boxes are
+  // unticked, province combos lose their selection, the attachment slots and the position
+  // are emptied, and the focus goes to the first field.
+  void clearRecord(const QStringList& keep = {});
+
+  // Runs the action of a field button on the text of its field.
+  void runFieldAction(FieldAction action, const QString& buttonName, const QWidget* field);
   // The status bar holding panInfo.
   QWidget* buildStatusBar(const QString& readyText);
 
@@ -131,11 +254,17 @@ protected:
   virtual void ownCommand(const QString& buttonName) { Q_UNUSED(buttonName); }
 
   void focusFirstField();
-  void reportArchiveFailure();
+  void reportArchiveFailure(platform::BoxKind kind);
+  void reportArchiveFailure() { reportArchiveFailure(table_.errorBox); }
 
 private:
   void loadIndex(common::RecordArchive& archive, qint64 index);
   void indexControls() const;
+  QWidget* buildFieldCell(const FieldCell& spec, const QList<FieldButton>& buttons, QWidget* parent,
+                          QList<QWidget*>& order, CaptionPlacement captions, QLabel** caption);
+  // False, with a warning and the focus on the field, when a number field holds more than
+  // its field can store.
+  bool numbersFit();
 
   RecordBrowserTable table_;
   mutable bool built_ = false;
@@ -143,6 +272,12 @@ private:
   QHash<QString, QAbstractButton*> buttons_;
   mutable QHash<QString, QPointer<QWidget>> controls_;
   mutable std::vector<QWidget*> fieldControls_;
+  QHash<QString, QString> clearedTexts_;  // by control name
+  struct NumberField {
+    QString control;
+    int capacity;
+  };
+  std::vector<NumberField> numberFields_;
 };
 
 }  // namespace families

@@ -12,7 +12,6 @@
 #include "common/inifile.h"
 #include "common/programfolder.h"
 #include "common/text.h"
-#include "families/pendingwindows.h"
 #include "patients/helptext.h"
 #include "patients/patientrecord.h"
 #include "patients/patientwindows.h"
@@ -23,26 +22,14 @@
 #include "shell/shareddialogs.h"
 #include "shell/tfrmguida.h"
 
-#include <string_view>
 
 namespace {
 
-using families::ToolbarButton;
+using families::FieldAction;
+using families::FieldButton;
+using families::FieldRow;
 using families::ToolbarGroup;
-
-enum class Rule { None, Upper, Email, Digits, Province };
-
-// One field of sections 1 and 2: its record field, caption, input rule and alignment, and
-// the small button that stands right of it, if any.
-struct FieldCell {
-  const char* field;
-  const char* caption;
-  Rule rule = Rule::None;
-  Qt::Alignment align = Qt::AlignLeft;
-  const char* button = nullptr;
-  int stretch = 1;
-};
-using FieldRow = std::vector<FieldCell>;
+using Rule = families::InputRule;
 
 const std::vector<FieldRow>& personalRows() {
   static const std::vector<FieldRow> rows = {
@@ -88,20 +75,17 @@ const std::vector<FieldRow>& anamnesisRows() {
   return rows;
 }
 
-// The small buttons of section 1 and their hints.
-struct SmallButton {
-  const char* name;
-  const char* picture;
-  const char* accessible;
-  const char* hint;
-};
-const std::vector<SmallButton>& smallButtons() {
-  static const std::vector<SmallButton> list = {
-      {"btnCodFisc", "spunta.svg", "Controlla il codice fiscale", "Controlla il codice fiscale."},
-      {"btnIva", "spunta.svg", "Controlla la partita IVA", "Controlla il numero di partita IVA."},
-      {"btnEmail", "email_small.svg", "Invia una e-mail", "Invia una e-mail all'indirizzo indicato."},
-      {"btnIvaMan", "spunta.svg", "Controlla l'IBAN", "Controlla l'IBAN."},
-      {"btnCarta", "spunta.svg", "Controlla la carta di credito", "Controlla il numero di carta di credito."},
+// The buttons of section 1 and their hints. The e-mail button is the window's own.
+const QList<FieldButton>& fieldButtons() {
+  static const QList<FieldButton> list = {
+      {"btnCodFisc", "spunta.svg", nullptr, "Controlla il codice fiscale", "Controlla il codice fiscale.", FieldAction::TaxCode},
+      {"btnIva", "spunta.svg", nullptr, "Controlla la partita IVA", "Controlla il numero di partita IVA.", FieldAction::VatNumber},
+      {"btnEmail", "email_small.svg", nullptr, "Invia una e-mail", "Invia una e-mail all'indirizzo indicato."},
+      {"btnIvaMan", "spunta.svg", nullptr, "Controlla l'IBAN", "Controlla l'IBAN.", FieldAction::Iban},
+      {"btnCarta", "spunta.svg", nullptr, "Controlla la carta di credito", "Controlla il numero di carta di credito.",
+       FieldAction::Card},
+      {"btnPrivacy", nullptr, "Stampa Modulo Privacy", nullptr,
+       "Stampa il modulo per il consenso al trattamento dei dati personali e sensibili."},
   };
   return list;
 }
@@ -127,38 +111,24 @@ const std::array<Tab, TfrmPazienti::kSections>& tabs() {
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 QList<ToolbarGroup> toolbar() {
-  const QSize icon(37, 39);
-  const QSize wide(148, 32);
+  using families::standardButton;
   return {
-      {{{QStringLiteral("cmdNuovo"), QStringLiteral("nuovo.svg"), icon, QStringLiteral("Nuova scheda"),
-         QStringLiteral("Predisponi la schermata per l'inserimento di una nuova scheda.")},
-        {QStringLiteral("cmdDuplica"), QStringLiteral("duplica.svg"), icon, QStringLiteral("Duplica scheda"),
-         QStringLiteral("Predisponi la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.")},
-        {QStringLiteral("cmdSalva"), QStringLiteral("salva.svg"), icon, QStringLiteral("Salva"),
-         QStringLiteral("Salva la scheda corrente in archivio.")},
-        {QStringLiteral("cmdTrova"), QStringLiteral("trova.svg"), icon, QStringLiteral("Trova"),
-         QStringLiteral("Trova una scheda in archivio.")}}},
-      {{{QStringLiteral("cmdFile"), QStringLiteral("allega.svg"), wide, QStringLiteral("Allega file"),
-         QStringLiteral("Allega file alla scheda corrente.")}}},
-      {{{QStringLiteral("cmdAnteprima"), QStringLiteral("anteprima.svg"), icon, QStringLiteral("Anteprima di stampa"),
-         QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")},
-        {QStringLiteral("cmdStampa"), QStringLiteral("stampa.svg"), wide, QStringLiteral("Stampa"),
-         QStringLiteral("Stampa la scheda corrente.")}}},
-      {{{QStringLiteral("cmdPrimo"), QStringLiteral("primo.svg"), icon, QStringLiteral("Prima scheda"),
-         QStringLiteral("Visualizza la prima scheda in archivio.")},
-        {QStringLiteral("cmdIndietro"), QStringLiteral("indietro.svg"), icon, QStringLiteral("Scheda precedente"),
-         QStringLiteral("Visualizza la scheda precedente in archivio.")},
-        {QStringLiteral("cmdAvanti"), QStringLiteral("avanti.svg"), icon, QStringLiteral("Scheda successiva"),
-         QStringLiteral("Visualizza la scheda successiva in archivio.")},
-        {QStringLiteral("cmdUltimo"), QStringLiteral("ultimo.svg"), icon, QStringLiteral("Ultima scheda"),
-         QStringLiteral("Visualizza l'ultima scheda in archivio.")}},
+      {{standardButton("cmdNuovo", QStringLiteral("Predisponi la schermata per l'inserimento di una nuova scheda.")),
+        standardButton("cmdDuplica",
+                       QStringLiteral("Predisponi la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.")),
+        standardButton("cmdSalva", QStringLiteral("Salva la scheda corrente in archivio.")),
+        standardButton("cmdTrova", QStringLiteral("Trova una scheda in archivio."))}},
+      {{standardButton("cmdFile", QStringLiteral("Allega file alla scheda corrente."))}},
+      {{standardButton("cmdAnteprima", QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")),
+        standardButton("cmdStampa", QStringLiteral("Stampa la scheda corrente."))}},
+      {{standardButton("cmdPrimo", QStringLiteral("Visualizza la prima scheda in archivio.")),
+        standardButton("cmdIndietro", QStringLiteral("Visualizza la scheda precedente in archivio.")),
+        standardButton("cmdAvanti", QStringLiteral("Visualizza la scheda successiva in archivio.")),
+        standardButton("cmdUltimo", QStringLiteral("Visualizza l'ultima scheda in archivio."))},
        true},
-      {{{QStringLiteral("cmdEsporta"), QStringLiteral("esporta.svg"), icon, QStringLiteral("Esporta in Excel"),
-         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")}}},
-      {{{QStringLiteral("cmdGuida"), QStringLiteral("guida_tb.svg"), icon, QStringLiteral("Guida"),
-         QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
-        {QStringLiteral("cmdEsci"), QStringLiteral("esci_tb.svg"), icon, QStringLiteral("Esci"),
-         QStringLiteral("Esci da questa schermata di lavoro.")}}},
+      {{standardButton("cmdEsporta", QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."))}},
+      {{standardButton("cmdGuida", QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")),
+        standardButton("cmdEsci", QStringLiteral("Esci da questa schermata di lavoro."))}},
   };
 }
 
@@ -176,11 +146,12 @@ families::RecordBrowserTable patientTable() {
   return table;
 }
 
-QLabel* caption(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(platform::font(QStringLiteral("Verdana"), 11, true));
-  platform::setTextColour(label, QColor(0x1F, 0x3A, 0x5A));
-  return label;
+QLabel* caption(const QString& text, QWidget* parent) { return families::fieldCaption(text, parent); }
+
+// Keeps the edits of built rows at hand by name.
+void keepEdits(const families::FieldRows& rows, QHash<QString, QLineEdit*>& edits) {
+  for (QWidget* w : rows.order)
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edits.insert(edit->objectName(), edit);
 }
 
 }  // namespace
@@ -238,8 +209,7 @@ void TfrmPazienti::buildContent() {
   layout->addWidget(board, 0, 0);
 
   // The attachment slots of the card: hidden labels the attachments dialog fills.
-  for (const char* slot : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-    platform::stateLabel(QString::fromLatin1(slot), this)->setText(QString::fromLatin1(slot).mid(3));
+  buildAttachmentSlots();
 
   chooseSection(1);
   showServicePage(1);
@@ -327,107 +297,12 @@ QWidget* TfrmPazienti::buildSection(int section) {
   }
 }
 
-namespace {
-// Builds the rows of sections 1 and 2: every field under its caption, on its highlight.
-struct RowBuilder {
-  TfrmPazienti* window;
-  QWidget* parent;
-  platform::StatusHint* hints;
-  QHash<QString, QLineEdit*>* edits;
-  QList<QWidget*> order;
-  QComboBox** provNasc;
-  QComboBox** provRes;
-
-  QWidget* cell(const FieldCell& spec) {
-    const QString name = QStringLiteral("txt") + QString::fromLatin1(spec.field);
-    const common::Field* recordField = patients::patientLayout().field(QString::fromLatin1(spec.field));
-    QWidget* input = nullptr;
-    if (spec.rule == Rule::Province) {
-      QComboBox* combo = platform::provinceCombo(name);
-      combo->setFixedWidth(64);
-      input = combo;
-      (spec.field == std::string_view("ProvNasc") ? *provNasc : *provRes) = combo;
-    } else {
-      auto* edit = new QLineEdit;
-      edit->setObjectName(name);
-      edit->setMaxLength(recordField->capacity);
-      edit->setAlignment(spec.align | Qt::AlignVCenter);
-      if (spec.rule == Rule::Upper) platform::applyUpperCaseOnTyping(edit);
-      if (spec.rule == Rule::Email) platform::applyTrimOnTyping(edit);
-      if (spec.rule == Rule::Digits) platform::applyDigitKeyFilter(edit);
-      if (recordField->capacity <= 2) edit->setFixedWidth(44);
-      edits->insert(name, edit);
-      input = edit;
-    }
-    order << input;
-    auto* box = new QWidget(parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
-    QLabel* label = caption(QString::fromUtf8(spec.caption), box);
-    label->setBuddy(input);
-    QString accessible = QString::fromUtf8(spec.caption).trimmed();
-    if (accessible.endsWith(QLatin1Char(':'))) accessible.chop(1);
-    input->setAccessibleName(accessible);
-    layout->addWidget(label);
-    auto* line = new QHBoxLayout;
-    line->setSpacing(3);
-    line->addWidget(new platform::HighlightField(input, QStringLiteral("eff") + QString::fromLatin1(spec.field), box), 1);
-    if (spec.button) {
-      const QString buttonName = QString::fromLatin1(spec.button);
-      if (buttonName == QLatin1String("btnPrivacy")) {
-        auto* privacy = platform::button(buttonName, QStringLiteral("Stampa Modulo Privacy"), box);
-        hints->add(privacy, QStringLiteral("Stampa il modulo per il consenso al trattamento dei dati personali e sensibili."));
-        line->addWidget(privacy);
-      } else {
-        for (const SmallButton& b : smallButtons()) {
-          if (buttonName != QLatin1String(b.name)) continue;
-          if (buttonName == QLatin1String("btnEmail")) {
-            auto* envelope = new platform::Picture(QStringLiteral("imgBusta"), QStringLiteral("busta.svg"), QSize(22, 22), box);
-            envelope->setAccessibleName(QStringLiteral("E-mail"));
-            layout->itemAt(0)->widget()->setContentsMargins(0, 0, 0, 0);
-            line->insertWidget(0, envelope);
-          }
-          auto* small = new platform::PictureButton(buttonName, QString::fromLatin1(b.picture), QSize(22, 22),
-                                                    QString::fromUtf8(b.accessible), box);
-          hints->add(small, QString::fromUtf8(b.hint));
-          line->addWidget(small);
-        }
-      }
-    }
-    layout->addLayout(line);
-    return box;
-  }
-
-  QWidget* rows(const std::vector<FieldRow>& table, std::initializer_list<int> separatorsAfter) {
-    auto* content = new QWidget(parent);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 4, 0, 0);
-    layout->setSpacing(4);
-    int index = 0;
-    for (const FieldRow& row : table) {
-      auto* line = new QHBoxLayout;
-      line->setSpacing(8);
-      for (const FieldCell& spec : row) line->addWidget(cell(spec), spec.stretch);
-      layout->addLayout(line);
-      ++index;
-      for (int after : separatorsAfter) {
-        if (after != index) continue;
-        QFrame* line = platform::separator(content);
-        hints->clearOn(line);
-        layout->addWidget(line);
-      }
-    }
-    layout->addStretch(1);
-    return content;
-  }
-};
-}  // namespace
-
 QWidget* TfrmPazienti::buildPersonalData() {
-  RowBuilder builder{this, this, statusHint(), &edits_, {}, &txtProvNasc, &txtProvRes};
-  QWidget* content = builder.rows(personalRows(), {3, 6});
-  new platform::EnterChain(builder.order, true, this);
+  const families::FieldRows rows = buildFieldRows(personalRows(), fieldButtons(), {3, 6});
+  keepEdits(rows, edits_);
+  txtProvNasc = rows.content->findChild<QComboBox*>(QStringLiteral("txtProvNasc"));
+  txtProvRes = rows.content->findChild<QComboBox*>(QStringLiteral("txtProvRes"));
+  new platform::EnterChain(rows.order, true, this);
   QLineEdit* surname = edits_.value(QStringLiteral("txtCognome"));
   QLineEdit* name = edits_.value(QStringLiteral("txtNome"));
   for (QLineEdit* edit : {surname, name}) {
@@ -439,29 +314,17 @@ QWidget* TfrmPazienti::buildPersonalData() {
     });
     platform::onKeyUp(edit, [this] { RefreshSectionTitles(); });
   }
-  for (QWidget* w : content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) statusHint()->clearOn(w);
-  const QHash<QString, void (TfrmPazienti::*)()> handlers = {
-      {QStringLiteral("btnCodFisc"), &TfrmPazienti::btnCodFiscClick}, {QStringLiteral("btnIva"), &TfrmPazienti::btnIvaClick},
-      {QStringLiteral("btnIvaMan"), &TfrmPazienti::btnIvaManClick},   {QStringLiteral("btnCarta"), &TfrmPazienti::btnCartaClick},
-      {QStringLiteral("btnEmail"), &TfrmPazienti::btnEmailClick},
-  };
-  for (auto it = handlers.cbegin(); it != handlers.cend(); ++it) {
-    auto* button = content->findChild<QAbstractButton*>(it.key());
-    connect(button, &QAbstractButton::clicked, this, it.value());
-  }
-  auto* privacy = content->findChild<QPushButton*>(QStringLiteral("btnPrivacy"));
-  connect(privacy, &QPushButton::clicked, this, [this] { ownCommand(QStringLiteral("btnPrivacy")); });
-  return sectionFrame(1, content);
+  return sectionFrame(1, rows.content);
 }
 
 QWidget* TfrmPazienti::buildAnamnesis() {
-  RowBuilder builder{this, this, statusHint(), &edits_, {}, &txtProvNasc, &txtProvRes};
-  QWidget* rows = builder.rows(anamnesisRows(), {3, 6});
-  new platform::EnterChain(builder.order, true, this);
+  const families::FieldRows rows = buildFieldRows(anamnesisRows(), fieldButtons(), {3, 6});
+  keepEdits(rows, edits_);
+  new platform::EnterChain(rows.order, true, this);
   auto* content = new QWidget(this);
   auto* layout = new QHBoxLayout(content);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(rows, 1);
+  layout->addWidget(rows.content, 1);
   auto* picture = new platform::Picture(QStringLiteral("imgAnamnesi"), QStringLiteral("anamnesi.svg"), QSize(120, 110), content);
   picture->setAccessibleName(QStringLiteral("Anamnesi medica"));
   layout->addWidget(picture, 0, Qt::AlignTop);
@@ -544,6 +407,7 @@ QWidget* TfrmPazienti::addRowGrid(QGridLayout* grid, QWidget* parent, const RowC
       edit->setMaxLength(patients::patientLayout().field(field)->capacity);
       edit->setAlignment(columns[c].align | Qt::AlignVCenter);
       edit->setText(QString::fromLatin1(columns[c].initial));
+      setClearedText(edit->objectName(), edit->text());
       edit->setAccessibleName(QString::fromUtf8(columns[c].caption) + QStringLiteral(" %1").arg(n));
       edits_.insert(edit->objectName(), edit);
       if (previous) setTabOrder(previous, edit);
@@ -725,17 +589,7 @@ void TfrmPazienti::clearServices() {
 
 void TfrmPazienti::ClearPatientForm() {
   // Every record field but the data controller is emptied, amounts read "0,00".
-  const auto& fields = patients::patientLayout().fields();
-  for (const common::Field& f : fields) {
-    if (f.name == QLatin1String("Privacy")) continue;
-    const bool amount = f.name.startsWith(QLatin1String("Costo")) || f.name.startsWith(QLatin1String("ImpPrest"));
-    setText(patients::controlNameOf(f.name), amount ? QStringLiteral("0,00") : QString());
-  }
-  txtProvNasc->setCurrentIndex(-1);
-  txtProvNasc->setEditText(QString());
-  txtProvRes->setCurrentIndex(-1);
-  txtProvRes->setEditText(QString());
-  lblPosizione->clear();
+  clearRecord({QStringLiteral("Privacy")});
   chooseSection(1);
   showServicePage(1);
   for (int k = 0; k < kSections; ++k) lblTitoloSez[k]->setText(sectionTitles()[k]);
@@ -783,16 +637,18 @@ void TfrmPazienti::FormClose() {
   returnToMenu();
 }
 
-void TfrmPazienti::btnCodFiscClick() { shell::checkTaxCode(this, field(QStringLiteral("txtCodFisc"))->text()); }
+void TfrmPazienti::btnCodFiscClick() { runFieldAction(FieldAction::TaxCode, {}, field(QStringLiteral("txtCodFisc"))); }
 
-void TfrmPazienti::btnIvaClick() { shell::checkVatNumber(this, field(QStringLiteral("txtIva"))->text()); }
+void TfrmPazienti::btnIvaClick() { runFieldAction(FieldAction::VatNumber, {}, field(QStringLiteral("txtIva"))); }
 
-void TfrmPazienti::btnIvaManClick() { shell::checkIban(this, field(QStringLiteral("txtIban"))->text()); }
+void TfrmPazienti::btnIvaManClick() { runFieldAction(FieldAction::Iban, {}, field(QStringLiteral("txtIban"))); }
 
-void TfrmPazienti::btnCartaClick() { shell::checkCard(this, field(QStringLiteral("txtCarta"))->text()); }
+void TfrmPazienti::btnCartaClick() { runFieldAction(FieldAction::Card, {}, field(QStringLiteral("txtCarta"))); }
 
 void TfrmPazienti::btnEmailClick() {
-  TMisc::Open(platform::quoted(QStringLiteral("mailto:") + common::trimmed(field(QStringLiteral("txtEmail"))->text())));
+  // A mailto: URL with the address percent-encoded, so a blank or a quote in it cannot end the
+  // link early or add to it.
+  TMisc::Open(platform::mailtoLink(common::trimmed(field(QStringLiteral("txtEmail"))->text())));
 }
 
 void TfrmPazienti::btnCartellaClick() {
@@ -811,25 +667,27 @@ void TfrmPazienti::btnCartellaClick() {
 }
 
 void TfrmPazienti::ownCommand(const QString& buttonName) {
-  if (buttonName == QLatin1String("cmdGuida")) return;
-  if (buttonName == QLatin1String("cmdFile")) {
+  if (buttonName == QLatin1String("btnEmail")) {
+    btnEmailClick();
+  } else if (buttonName == QLatin1String("cmdFile")) {
     shell::openAttachments(this, QStringLiteral("pazienti"));
   } else if (buttonName == QLatin1String("cmdTrova")) {
-    platform::runTransient<TfrmTrovaPazienti>(this);
+    patients::openPatientSearch(this, QStringLiteral("pazienti"));
   } else if (buttonName == QLatin1String("cmdEsporta")) {
     platform::runTransient<TfrmExpPazienti>(this);
+  } else if (buttonName == QLatin1String("cmdAnteprima")) {
+    patients::previewPatientCard(this);
+  } else if (buttonName == QLatin1String("cmdStampa")) {
+    patients::printPatientCard(this);
   } else if (buttonName == QLatin1String("btnPrivacy")) {
-    platform::runTransient<TfrmPrivacy>(this);
+    patients::openPrivacy(this);
   } else if (buttonName == QLatin1String("btnStampaTerapie")) {
-    platform::runTransient<TfrmStampaTerapia>(this);
+    patients::openTherapyPrintout(this);
   } else if (buttonName == QLatin1String("btnAnteprimaDentale")) {
-    platform::runTransient<TfrmAnteprimaDentale>(this);
+    patients::openAnalysisPreview(this);
   } else if (buttonName == QLatin1String("btnStampaDentale")) {
-    platform::runTransient<TfrmStampaDentale>(this);
+    patients::openAnalysisPrintout(this);
   } else if (buttonName == QLatin1String("btnEsportaPrest")) {
     platform::runTransient<TfrmExpPrestazioni>(this);
-  } else if (buttonName == QLatin1String("cmdAnteprima") || buttonName == QLatin1String("cmdStampa")) {
-    families::PendingDialog card(families::Creation::None, this);
-    platform::modal().exec(card);
   }
 }

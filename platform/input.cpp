@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "common/decimal.h"
 #include "common/text.h"
 
 namespace platform {
@@ -159,6 +160,7 @@ void rewriteTyped(QLineEdit* edit, const std::function<QString(const QString&)>&
 class LeaveRule : public QObject {
 public:
   LeaveRule(QObject* parent, std::function<void()> onLeave) : QObject(parent), onLeave_(std::move(onLeave)) {}
+  void run() { onLeave_(); }
 
 protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -203,10 +205,46 @@ void applyUpperCaseOnTyping(QLineEdit* edit) {
 
 void applyTrimOnTyping(QLineEdit* edit) {
   rewriteTyped(edit, [](const QString& text) { return common::trimmed(text); });
-  edit->installEventFilter(new LeaveRule(edit, [edit] {
+  onLeave(edit, [edit] {
     const QString fresh = common::trimmed(edit->text());
     if (fresh != edit->text()) edit->setText(fresh);
-  }));
+  });
+}
+
+void onLeave(QWidget* widget, std::function<void()> rule) {
+  widget->installEventFilter(new LeaveRule(widget, std::move(rule)));
+}
+
+void commitEdit(QWidget* widget) {
+  if (!widget) return;
+  for (QObject* child : widget->children())
+    if (auto* rule = dynamic_cast<LeaveRule*>(child)) rule->run();
+}
+
+QString wholeNumberText(const QString& text) {
+  const auto value = common::Decimal::parse(common::trimmed(text));
+  return value ? value->rounded(0).toText(0) : QStringLiteral("0");
+}
+
+namespace {
+// Replaces the edit's text by its normal form, when it differs.
+void normaliseOnLeaving(QLineEdit* edit, QString (*normal)(const QString&)) {
+  onLeave(edit, [edit, normal] {
+    const QString fresh = normal(edit->text());
+    if (fresh != edit->text()) edit->setText(fresh);
+  });
+}
+QString amountText(const QString& text) { return common::normalisedAmount(common::trimmed(text)); }
+}  // namespace
+
+void applyAmountInput(QLineEdit* edit) {
+  applyDecimalKeyFilter(edit);
+  normaliseOnLeaving(edit, &amountText);
+}
+
+void applyWholeNumberInput(QLineEdit* edit) {
+  applyDigitKeyFilter(edit);
+  normaliseOnLeaving(edit, &wholeNumberText);
 }
 
 const QStringList& provinceCodes() {

@@ -74,6 +74,26 @@ void applyUpperCaseOnTyping(QLineEdit* edit);
 // becomes its trimmed form; it is never changed to capitals.
 void applyTrimOnTyping(QLineEdit* edit);
 
+// A field's leaving rule (the window's ...Exit handler): runs each time `widget` loses the
+// focus, and when a command commits the field while it still has the focus.
+void onLeave(QWidget* widget, std::function<void()> rule);
+
+// Runs the leaving rules of `widget` as if it had been left, the focus staying where it is:
+// a command that reads the window (a save) first commits the field being typed in.
+void commitEdit(QWidget* widget);
+
+// NormaliseWholeNumberText: an empty text, or one that does not convert, gives "0"; any
+// other the number rounded to units, half away from zero, on the exact decimal ("007" gives
+// "7", "2,5" gives "3"). Never an exponent form.
+QString wholeNumberText(const QString& text);
+
+// The number fields. An amount takes digits and the comma and, when left, becomes its
+// normalised amount (common::normalisedAmount: "12" gives "12,00", an empty text or one that
+// does not convert "0,00"); a whole number takes digits and, when left, becomes its
+// wholeNumberText.
+void applyAmountInput(QLineEdit* edit);
+void applyWholeNumberInput(QLineEdit* edit);
+
 // The 112 two-letter province codes, in alphabetical order.
 const QStringList& provinceCodes();
 

@@ -12,6 +12,8 @@ class QWidget;
 
 namespace platform {
 
+struct ReportDocument;
+
 enum class BoxKind {
   Warning,      // OK and Cancel, the answer is ignored by the callers
   Error,        // OK and Cancel
@@ -44,6 +46,17 @@ public:
 
   // Hands a command to the operating system's default handler (see TMisc::Open).
   virtual void shellOpen(const QString& command) = 0;
+
+  // Prints a laid-out report through the print dialog, the system's default printer
+  // preselected; false when cancelled or when the printer could not start (the user has
+  // been told).
+  virtual bool printDocument(QWidget* parent, const ReportDocument& document) = 0;
+
+  // Shows a laid-out report in the modal preview window: maximised, at 100 %, no editing.
+  virtual void previewDocument(QWidget* parent, const ReportDocument& document) = 0;
+
+  // Whether the system has a printer to print on; asked before the print dialog.
+  virtual bool printerAvailable() { return true; }
 };
 
 // The seam in force: the Qt one unless a test installed another.

@@ -1,8 +1,8 @@
 #pragma once
 // The opener: the single way a window hands a web address, an e-mail link, a file or a
-// folder to the operating system's default handler. Files, folders and e-mail links are
-// passed wrapped in double quotes, web addresses bare; nothing is percent-encoded by the
-// callers. The result is not reported.
+// folder to the operating system's default handler. Files and folders are passed wrapped in
+// double quotes, web addresses bare, e-mail links as percent-encoded "mailto:" URLs
+// (mailtoLink). The result is not reported.
 
 #include <QString>
 
@@ -14,4 +14,9 @@ public:
 namespace platform {
 // quote + text + quote: how callers wrap files, folders and e-mail links.
 inline QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+// The link an e-mail button hands to the opener: "mailto:" and the trimmed address,
+// percent-encoded as a URL (a blank, a quote, "?", "%" or a letter outside ASCII cannot
+// break out of the address), never wrapped in quotes. An empty address gives "mailto:".
+QString mailtoLink(const QString& address);
 }  // namespace platform

@@ -7,6 +7,12 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+
+#include "platform/reportprint.h"
 
 namespace platform {
 
@@ -68,6 +74,26 @@ QUrl urlForShellCommand(const QString& command) {
 void QtModal::shellOpen(const QString& command) {
   const QUrl url = urlForShellCommand(command);
   if (url.isValid()) QDesktopServices::openUrl(url);  // the result is not reported
+}
+
+bool QtModal::printerAvailable() {
+  return !QPrinterInfo::availablePrinterNames().isEmpty() || !QPrinterInfo::defaultPrinter().isNull();
+}
+
+bool QtModal::printDocument(QWidget* parent, const ReportDocument& document) {
+  QPrinter printer(QPrinter::HighResolution);  // the system's default printer
+  preparePrinter(printer, document);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setMinMax(1, std::max(1, static_cast<int>(document.pages.size())));
+  dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintShowPageSize |
+                    QAbstractPrintDialog::PrintCollateCopies);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  return printPages(parent, printer, document);
+}
+
+void QtModal::previewDocument(QWidget* parent, const ReportDocument& document) {
+  ReportPreviewDialog dialog(document, parent);
+  dialog.exec();
 }
 
 }  // namespace platform

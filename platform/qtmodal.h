@@ -14,6 +14,10 @@ public:
   QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                        const QString& filter) override;
   void shellOpen(const QString& command) override;
+  bool printDocument(QWidget* parent, const ReportDocument& document) override;
+  void previewDocument(QWidget* parent, const ReportDocument& document) override;
+  // True when the system lists at least one printer.
+  bool printerAvailable() override;
 };
 
 // What a shell command names, as a URL: a bare web address, a "mailto:" link, or a file

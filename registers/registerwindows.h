@@ -4,18 +4,10 @@
 // being prepared stand in as placeholders with their final class name, lifetime and caption.
 
 #include "families/pendingwindows.h"
-
-class TfrmServizi : public families::PendingAreaWindow {
-  Q_OBJECT
-public:
-  explicit TfrmServizi(QWidget* owner = nullptr);
-};
-
-class TfrmGiacenza : public families::PendingDialog {
-  Q_OBJECT
-public:
-  explicit TfrmGiacenza(QWidget* owner = nullptr);
-};
+#include "registers/tfrmfarmaci.h"
+#include "registers/tfrmfornitori.h"
+#include "registers/tfrmgiacenza.h"
+#include "registers/tfrmservizi.h"
 
 class TfrmSottoscorta : public families::PendingDialog {
   Q_OBJECT
@@ -41,12 +33,6 @@ public:
   explicit TfrmTrovaServizi(QWidget* owner = nullptr);
 };
 
-class TfrmFornitori : public families::PendingAreaWindow {
-  Q_OBJECT
-public:
-  explicit TfrmFornitori(QWidget* owner = nullptr);
-};
-
 class TfrmTrovaFornitori : public families::PendingDialog {
   Q_OBJECT
 public:
@@ -63,12 +49,6 @@ class TfrmRicontattaFor : public families::PendingDialog {
   Q_OBJECT
 public:
   explicit TfrmRicontattaFor(QWidget* owner = nullptr);
-};
-
-class TfrmFarmaci : public families::PendingAreaWindow {
-  Q_OBJECT
-public:
-  explicit TfrmFarmaci(QWidget* owner = nullptr);
 };
 
 class TfrmTrovaFarmaci : public families::PendingDialog {

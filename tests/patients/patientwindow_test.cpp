@@ -397,7 +397,9 @@ TEST_F(PatientWindow, AttachedFilesReachTheCardAndItsRecord) {
 TEST_F(PatientWindow, EmailAndHelp) {
   edit(QStringLiteral("txtEmail"))->setText(QStringLiteral("mario@posta.example"));
   click("btnEmail");
-  EXPECT_EQ(modal.opened(), QStringList{QStringLiteral("\"mailto:mario@posta.example\"")});
+  edit(QStringLiteral("txtEmail"))->setText(QStringLiteral("a b\"@x.example"));
+  click("btnEmail");
+  EXPECT_EQ(modal.opened(), (QStringList{QStringLiteral("mailto:mario@posta.example"), QStringLiteral("mailto:a%20b%22@x.example")}));
   QString title;
   int paragraphs = 0;
   modal.onDialog([&](QDialog& d) {

@@ -11,6 +11,7 @@ void ScriptedModal::answerBoxes(std::initializer_list<platform::Answer> answers)
 void ScriptedModal::onDialog(DialogScript script) { dialogScripts_.push_back(std::move(script)); }
 void ScriptedModal::answerInput(std::optional<QString> value) { inputAnswers_.push_back(std::move(value)); }
 void ScriptedModal::answerFile(QString path) { fileAnswers_.push_back(std::move(path)); }
+void ScriptedModal::answerPrint(bool printed) { printAnswers_.push_back(printed); }
 
 QStringList ScriptedModal::boxTexts() const {
   QStringList list;
@@ -75,6 +76,20 @@ QString ScriptedModal::openFileName(QWidget*, const QString& caption, const QStr
 
 void ScriptedModal::shellOpen(const QString& command) {
   asked_.push_back({QStringLiteral("open"), platform::BoxKind::Plain, command});
+}
+
+bool ScriptedModal::printDocument(QWidget*, const platform::ReportDocument& document) {
+  asked_.push_back({QStringLiteral("print"), platform::BoxKind::Plain, document.title});
+  lastDocument_ = document;
+  if (printAnswers_.empty()) return true;
+  const bool printed = printAnswers_.front();
+  printAnswers_.pop_front();
+  return printed;
+}
+
+void ScriptedModal::previewDocument(QWidget*, const platform::ReportDocument& document) {
+  asked_.push_back({QStringLiteral("preview"), platform::BoxKind::Plain, document.title});
+  lastDocument_ = document;
 }
 
 }  // namespace testing_support

@@ -7,17 +7,20 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/modal.h"
+#include "platform/report.h"
 #include "tests/support/qtprint.h"
 
 namespace testing_support {
 
 struct Asked {
-  QString what;         // "box", "exec", "input", "file", "open"
+  QString what;         // "box", "exec", "input", "file", "open", "print", "preview"
   platform::BoxKind kind = platform::BoxKind::Plain;
-  QString text;         // the box text, the dialog's class name, the prompt, the command
+  QString text;         // the box text, the dialog's class name, the prompt, the command,
+                        // the printed or previewed document's title
 };
 
 class ScriptedModal : public platform::ModalSeam {
@@ -38,6 +41,13 @@ public:
   void answerInput(std::optional<QString> value);
   void answerFile(QString path);
 
+  // Answers for the next print dialogs, in order (false: cancelled); unscripted ones print.
+  void answerPrint(bool printed);
+  // Whether the system has a printer (true unless set).
+  void setPrinterAvailable(bool available) { printerAvailable_ = available; }
+  // The document of the last print or preview; nullptr before any.
+  const platform::ReportDocument* lastDocument() const { return lastDocument_ ? &*lastDocument_ : nullptr; }
+
   const std::vector<Asked>& asked() const { return asked_; }
   QStringList boxTexts() const;
   QStringList dialogsShown() const;
@@ -50,6 +60,9 @@ public:
   QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                        const QString& filter) override;
   void shellOpen(const QString& command) override;
+  bool printDocument(QWidget* parent, const platform::ReportDocument& document) override;
+  void previewDocument(QWidget* parent, const platform::ReportDocument& document) override;
+  bool printerAvailable() override { return printerAvailable_; }
 
 private:
   std::vector<Asked> asked_;
@@ -57,6 +70,9 @@ private:
   std::deque<DialogScript> dialogScripts_;
   std::deque<std::optional<QString>> inputAnswers_;
   std::deque<QString> fileAnswers_;
+  std::deque<bool> printAnswers_;
+  bool printerAvailable_ = true;
+  std::optional<platform::ReportDocument> lastDocument_;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,190 @@
+#pragma once
+// The control-filled reports: printouts of what a window shows, not of what is stored. Each
+// is a report page designed once; at every run the page's text boxes, found by name, get
+// texts built from the controls of the window the user works in, the print stamp goes to
+// the foot, and the page is printed, previewed or written as a PDF file.
+//
+// Two shapes share the fill:
+//  - CardReport: the card page of a register window (title bar, 24 caption/value pairs,
+//    footer); a member gives only the title, the captions and where each value comes from;
+//  - DocumentPrintForm: a small modal window with a page of its own design, whose text boxes
+//    are named after the controls they show; its "Stampa" button fills the page from its
+//    register window, prints or previews it and closes the window.
+
+#include <QColor>
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/report.h"
+#include "shell/dialogparts.h"
+
+class QPushButton;
+namespace platform {
+class Panel;
+class Picture;
+}  // namespace platform
+namespace shell {
+class LogoPicture;
+}
+
+namespace families {
+
+// One piece of a printed text: a fixed fragment, or the trimmed text of a control of the
+// source window.
+struct TextPiece {
+  enum class Kind { Fixed, Control };
+  Kind kind;
+  QString text;  // the fragment, or the control's objectName
+};
+using Composition = std::vector<TextPiece>;
+
+inline TextPiece fixedText(const QString& fragment) { return {TextPiece::Kind::Fixed, fragment}; }
+inline TextPiece controlValue(const QString& controlName) { return {TextPiece::Kind::Control, controlName}; }
+
+// The texts of a window's controls, found by objectName (a register window builds its
+// controls when first asked), read whatever their kind (a ticked check box reads "Sì") and
+// trimmed. A control the window does not have reads as empty text.
+class ControlSource {
+public:
+  explicit ControlSource(const QWidget* window) : window_(window) {}
+  QString text(const QString& controlName) const;
+  // The pieces joined: each control trimmed on its own, the whole not trimmed again.
+  QString compose(const Composition& pieces) const;
+
+private:
+  const QWidget* window_;
+};
+
+// The colours of the printouts.
+namespace colours {
+inline QColor lightSteelBlue() { return QColor(0xB0, 0xC4, 0xDE); }
+inline QColor lavender() { return QColor(0xE6, 0xE6, 0xFA); }
+inline QColor gold() { return QColor(0xFF, 0xD7, 0x00); }
+inline QColor darkOrange() { return QColor(0xFF, 0x8C, 0x00); }
+inline QColor teal() { return QColor(0x00, 0x80, 0x80); }
+}  // namespace colours
+
+// Small helpers for designing a page, positions in millimetres inside the margins. Text
+// boxes are Arial, one line cut at the box's edge, vertically centred.
+namespace design {
+platform::ReportObject& text(platform::ReportPage& page, const QString& name, const QRectF& mm, const QString& designText,
+                             double points, bool bold = false, Qt::Alignment align = Qt::AlignLeft);
+// A filled bar, an outlined box or both (an invalid colour leaves it out).
+void box(platform::ReportPage& page, const QRectF& mm, const QColor& fill, const QColor& outline = QColor());
+// A thin black line from one point to another.
+void line(platform::ReportPage& page, const QPointF& from, const QPointF& to);
+platform::ReportObject& picture(platform::ReportPage& page, const QString& name, const QRectF& mm,
+                                const QImage& picture = QImage());
+}  // namespace design
+
+// ---------------------------------------------------------------------------------------
+// CardReport
+
+struct CardItem {
+  QString caption;    // written into titCampoNN
+  Composition value;  // written into txtCampoNN
+};
+
+struct CardTable {
+  QString title;                // written into txtTitolo
+  std::vector<CardItem> items;  // exactly 24
+};
+
+class CardReport {
+public:
+  static constexpr int kItems = 24;
+  static QString reportName() { return QStringLiteral("Scheda informativa"); }
+
+  explicit CardReport(CardTable table);
+  const CardTable& table() const { return table_; }
+
+  // The card page as designed, with its design texts ("Titolo Scheda", "Campo 1"...).
+  static platform::ReportPage designPage();
+  // The built-in picture of the card's logo box (a yellow folder).
+  static const QImage& folderPicture();
+
+  // The page filled from the source window: title, the 24 captions and values, and the
+  // print stamp of `moment`. Every box is written, so nothing of an earlier card remains.
+  platform::ReportPage filledPage(const QWidget* source, const QDateTime& moment) const;
+  platform::ReportDocument document(const QWidget* source,
+                                    const QDateTime& moment = QDateTime::currentDateTime()) const;
+
+  // The endings; each fills the card afresh from `source`, which is also the parent of
+  // the preview and the print dialog.
+  void preview(QWidget* source) const;
+  bool print(QWidget* source) const;  // false when cancelled or no printer could print
+  bool writePdf(const QWidget* source, const QString& path) const;  // false when not written
+
+private:
+  CardTable table_;
+};
+
+// ---------------------------------------------------------------------------------------
+// DocumentPrintForm
+
+enum class PrintEnding { Print, Preview };
+
+// One text box of the page and its text; an empty composition means the trimmed text of
+// the source control of the same name.
+struct BoxFill {
+  QString box;
+  Composition text = {};
+};
+
+struct DocumentPrintTable {
+  QString caption;       // the window's caption
+  QString buttonText;    // btnStampa: "Stampa" or "Mostra anteprima"
+  PrintEnding ending = PrintEnding::Print;
+  QString reportName;    // the document's name for the printer and the preview
+  QString sourceWindow;  // the start-up instance whose controls fill the page
+  bool logo = false;     // the window loads Logo.bmp and the page prints it in imgLogo
+  bool printStamp = true;  // txtCalce receives the print stamp
+  std::function<platform::ReportPage()> design;  // the page with its design texts
+  std::vector<BoxFill> boxes;                    // in the order they are written
+};
+
+class DocumentPrintForm : public shell::FixedDialog {
+  Q_OBJECT
+public:
+  static QString printIllustration() { return QStringLiteral("illustrazione_stampa.svg"); }
+  static QString previewIllustration() { return QStringLiteral("illustrazione_anteprima.svg"); }
+
+  const DocumentPrintTable& table() const { return table_; }
+
+  // The report: the page as the last "Stampa" filled it (the design before any run).
+  const platform::ReportPage& repDocumento() const;
+
+  // The window whose controls fill the page: its start-up instance, or the owner when
+  // there is none of that name.
+  QWidget* sourceWindow() const;
+
+  platform::Panel* shpSfondo;
+  platform::Picture* imgLogo01;
+  QPushButton* btnAnnulla;
+  QPushButton* btnStampa;
+  shell::LogoPicture* imgLogo = nullptr;  // logo-bearing instances only
+  shell::LogoPicture* imgTemp = nullptr;
+
+protected:
+  DocumentPrintForm(QWidget* owner, DocumentPrintTable table);
+
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void FormShow();
+  void fillPage();
+
+private slots:
+  void btnStampaClick();
+  void btnAnnullaClick();
+
+private:
+  DocumentPrintTable table_;
+  mutable std::unique_ptr<platform::ReportPage> page_;
+};
+
+}  // namespace families

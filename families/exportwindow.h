@@ -1,0 +1,160 @@
+#pragma once
+// The export window: the records of one archive in a grid, written on request to a
+// spreadsheet file in the program folder and offered for opening. A member is this window
+// fed its table; the grid-less export of a window's controls uses the same table, file and
+// procedure through exportRows().
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "common/exceltable.h"
+#include "families/generateddocument.h"
+#include "shell/dialogparts.h"
+
+class QIODevice;
+class QLabel;
+class QTableView;
+namespace common {
+class RecordLayout;
+}
+namespace platform {
+class PictureButton;
+class StatusHint;
+}  // namespace platform
+
+namespace families {
+
+// One exported column: how the grid shows it, how the file writes it, where its value
+// comes from.
+struct ExportColumn {
+  QString name;       // the grid column: "colCognome"
+  QString title;      // the grid header, and the file's unless fileTitle is given
+  int gridWidth = 0;  // on screen
+  int fileWidth = 0;  // the header cell's width in the file
+  bool readOnly = true;  // false: the user may type in the grid (never stored, but exported)
+  // Rows of an archive: the record fields, each trimmed; two or more are joined by
+  // `separator` (the joined text is not trimmed again in the grid; the file trims it).
+  QStringList fields;
+  QString separator = QStringLiteral(" ");
+  // Rows of a window's controls: the control of row NN is this prefix + NN (two digits).
+  QString controlPrefix;
+  common::CellAlignment alignment = common::CellAlignment::Left;
+  QString fileTitle;  // the file's title when it differs from the grid header
+
+  QString exportTitle() const { return fileTitle.isEmpty() ? title : fileTitle; }
+};
+
+struct ExportTable {
+  QString caption;
+  QString fileName;   // "Pazienti.xls", in the program folder
+  QString sheetName;  // "Riepilogo Pazienti"
+  QList<ExportColumn> columns;  // the exported columns, after the grid's row-number column
+
+  // Where the rows come from, one of:
+  //  - every record of an archive, in file order: its path (worked out when the window is
+  //    shown; `owner` is the window that opened it) and its record layout;
+  //  - rows the member works out itself, one value per column.
+  std::function<QString(QWidget* owner)> archivePath;
+  const common::RecordLayout* layout = nullptr;
+  std::function<QList<QStringList>(QWidget* owner)> rows;
+
+  QString helpTitle;
+  QStringList helpParagraphs;
+};
+
+// The family's questions before and after writing the file.
+QString exportQuestionBefore();
+QString exportQuestionAfter();
+
+// The help of the members that export an archive: the member's first paragraph and the
+// family's two.
+QStringList exportHelp(const QString& firstParagraph);
+
+// The spreadsheet of a table: its sheet name, and one header cell per column with its file
+// title and width.
+common::ExcelHtmlTable spreadsheetOf(const ExportTable& table);
+
+// The value of each column in row `number` (from 1) of a window's controls: the trimmed
+// text of the control named the column's prefix + the number in two digits.
+QStringList controlRow(const QWidget* window, const QList<ExportColumn>& columns, int number);
+
+// Writes the table's spreadsheet from `rowCount` rows (`row` gives the values of row 0,
+// 1, ...) piece by piece; throws std::runtime_error when a write fails.
+void writeSpreadsheet(QIODevice& file, const ExportTable& table, int rowCount,
+                      const std::function<QStringList(int row)>& row);
+
+// The export: asks `questionBefore`, writes the table's file with writeSpreadsheet(), asks
+// the family's question after and opens the file on Yes. Failures show the spreadsheet
+// failure message.
+DocumentOutcome exportRows(QWidget* parent, const QString& questionBefore, const ExportTable& table, int rowCount,
+                           const std::function<QStringList(int row)>& row);
+
+class ExportGridModel;
+
+class ExportWindow : public shell::FixedDialog {
+  Q_OBJECT
+public:
+  static constexpr int kInitialRows = 10;
+  static QString readyText() { return QStringLiteral("Esportazione archivio in Microsoft Excel."); }
+  static QString exportHint() { return QStringLiteral("Esporta l'archivio in formato Microsoft Excel."); }
+  static QString helpHint() { return QStringLiteral("Visualizza la pagina della guida sensibile al contesto."); }
+  static QString exitHint() { return QStringLiteral("Esci da questo ambiente di lavoro."); }
+
+  ~ExportWindow() override;
+
+  const ExportTable& table() const { return table_; }
+
+  // The controls are built when the window is first shown or first asked for one, not at
+  // start-up, where every member is created: the program starts as fast without them.
+  void ensureBuilt() const;
+  void setVisible(bool visible) override;
+  QTableView* grdRecords() const;
+  platform::PictureButton* cmdEsporta() const;
+  platform::PictureButton* cmdGuida() const;
+  platform::PictureButton* cmdEsci() const;
+  QLabel* panInfo() const;
+  platform::StatusHint* statusHint() const;
+
+  // The grid: column 0 is the row number, columns 1 to n the table's columns.
+  int rowCount() const;
+  QString cell(int row, int column) const;
+  int columnOf(const QString& name) const;  // "colNum" is 0; -1 when unknown
+
+  // Fills the grid from the table's rows (done once, when the window is first shown). An
+  // archive that cannot be read is reported and the grid keeps the rows filled so far.
+  void fillGrid();
+
+  // The file the export writes: the grid as it stands now, column 0 left out.
+  void writeSpreadsheet(QIODevice& file) const;
+  QByteArray spreadsheet() const;
+
+  void cmdEsportaClick();
+  void cmdGuidaClick();
+  void cmdEsciClick();
+
+protected:
+  ExportWindow(ExportTable table, QWidget* owner);
+
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void build();
+  void fillFromArchive();
+  void fillFromRows();
+  QStringList gridRow(int row) const;  // columns 1 to n
+
+  ExportTable table_;
+  ExportGridModel* model_;
+  mutable bool built_ = false;
+  QTableView* grid_ = nullptr;
+  platform::PictureButton* export_ = nullptr;
+  platform::PictureButton* help_ = nullptr;
+  platform::PictureButton* exit_ = nullptr;
+  QLabel* info_ = nullptr;
+  platform::StatusHint* hints_ = nullptr;
+  bool filled_ = false;
+};
+
+}  // namespace families

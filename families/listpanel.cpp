@@ -1,0 +1,237 @@
+#include "families/listpanel.h"
+
+#include <QAbstractListModel>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/text.h"
+#include "families/recordbrowser.h"
+#include "platform/input.h"
+#include "platform/modal.h"
+#include "platform/registry.h"
+#include "platform/report.h"
+#include "platform/widgets.h"
+#include "shell/dialogparts.h"
+
+namespace families {
+
+// The lines and record indices behind the list view. Every item has the same font and
+// size, so the view lays out ten thousand lines without measuring each one.
+class RecordList::Model : public QAbstractListModel {
+public:
+  Model(int itemWidth, QObject* parent)
+      : QAbstractListModel(parent), font_(platform::font(QStringLiteral("Courier New"), 12)), itemWidth_(itemWidth) {
+    font_.setStyleHint(QFont::Monospace);
+    font_.setFixedPitch(true);
+  }
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(listed_.lines.size()); }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= listed_.lines.size()) return {};
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::AccessibleTextRole:
+        return listed_.lines.at(index.row());
+      case Qt::FontRole:
+        return font_;
+      case Qt::ForegroundRole:
+        return QColor(Qt::black);
+      case Qt::SizeHintRole:
+        return QSize(itemWidth_, QFontMetrics(font_).height() + 4);
+      default:
+        return {};
+    }
+  }
+
+  void set(ListedRecords listed) {
+    beginResetModel();
+    listed_ = std::move(listed);
+    endResetModel();
+  }
+
+  const ListedRecords& listed() const { return listed_; }
+
+private:
+  ListedRecords listed_;
+  QFont font_;
+  int itemWidth_;
+};
+
+RecordList::RecordList(int itemWidth, QWidget* parent) : QListView(parent), model_(new Model(itemWidth, this)) {
+  setObjectName(QStringLiteral("lstRecords"));
+  setAccessibleName(QStringLiteral("Elenco delle schede"));
+  setModel(model_);
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  QPalette p = palette();
+  p.setColor(QPalette::Base, Qt::white);
+  setPalette(p);
+}
+
+void RecordList::setLines(ListedRecords lines) { model_->set(std::move(lines)); }
+void RecordList::clear() { model_->set({}); }
+int RecordList::count() const { return int(model_->listed().lines.size()); }
+
+QString RecordList::line(int row) const {
+  return row >= 0 && row < count() ? model_->listed().lines.at(row) : QString();
+}
+
+qint64 RecordList::record(int row) const {
+  return row >= 0 && row < count() ? model_->listed().records[std::size_t(row)] : -1;
+}
+
+const QStringList& RecordList::lines() const { return model_->listed().lines; }
+
+int RecordList::currentRow() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
+}
+
+void RecordList::setCurrentRow(int row) {
+  if (row < 0 || row >= count()) {
+    selectionModel()->clear();
+    return;
+  }
+  const QModelIndex index = model_->index(row);
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  scrollTo(index);
+}
+
+void RecordList::mouseDoubleClickEvent(QMouseEvent* event) {
+  QListView::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) emit lineChosen(currentRow());
+}
+
+QLabel* instructionLabel(const QString& objectName, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(objectName);
+  label->setWordWrap(true);
+  label->setFont(platform::font(QStringLiteral("Tahoma"), 12));
+  return label;
+}
+
+namespace {
+
+// One last find text per window class: windows of a class are created anew for each use
+// and share what was last looked for.
+QHash<QByteArray, QString>& lastFindTexts() {
+  static QHash<QByteArray, QString> texts;
+  return texts;
+}
+
+}  // namespace
+
+ListPanel::ListPanel(const Look& look, QWidget* parent) : QWidget(parent), printTitle_(look.printTitle) {
+  setObjectName(QStringLiteral("panContainer"));
+  lblRigo01 =
+      instructionLabel(QStringLiteral("lblRigo01"),
+                       QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da "
+                                      "cercare e premere il pulsante Trova."),
+                       this);
+  lblRigo02 =
+      instructionLabel(QStringLiteral("lblRigo02"),
+                       QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, "
+                                      "fare di nuovo clic su Trova."),
+                       this);
+  lblRigo03 =
+      instructionLabel(QStringLiteral("lblRigo03"),
+                       QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), this);
+  platform::setTextColour(lblRigo03, QColor(0xDC, 0x14, 0x3C));  // crimson
+
+  txtTrova = new QLineEdit(this);
+  txtTrova->setObjectName(QStringLiteral("txtTrova"));
+  txtTrova->setAccessibleName(QStringLiteral("Testo da trovare"));
+  btnTrova = platform::button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), this);
+  lstRecords = new RecordList(look.itemWidth, this);
+  if (look.countLabel) {
+    lblTrovate = new QLabel(QStringLiteral("Il presente elenco contiene 0 schede."), this);
+    lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
+    lblTrovate->setFont(platform::font(QStringLiteral("Tahoma"), 12, true));
+  }
+  btnStampa = platform::button(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), this);
+  btnChiudi = platform::button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
+  for (QPushButton* b : {btnTrova, btnStampa, btnChiudi}) shell::pressOnEnter(b);
+
+  // Enter in the find text moves to "Trova" without pressing it.
+  platform::onKeyDown(txtTrova, [this](int key) {
+    if (!platform::isEnterKey(key)) return false;
+    btnTrova->setFocus(Qt::OtherFocusReason);
+    return true;
+  });
+  connect(btnTrova, &QPushButton::clicked, this, &ListPanel::btnTrovaClick);
+  connect(btnStampa, &QPushButton::clicked, this, &ListPanel::btnStampaClick);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(lblRigo01);
+  layout->addWidget(lblRigo02);
+  auto* find = new QHBoxLayout;
+  find->addWidget(txtTrova, 1);
+  find->addWidget(btnTrova);
+  layout->addLayout(find);
+  layout->addWidget(lstRecords, 1);
+  layout->addWidget(lblRigo03);
+  auto* bottom = new QHBoxLayout;
+  if (lblTrovate)
+    bottom->addWidget(lblTrovate, 1);
+  else
+    bottom->addStretch(1);
+  bottom->addWidget(btnStampa);
+  bottom->addWidget(btnChiudi);
+  layout->addLayout(bottom);
+}
+
+QString& ListPanel::lastFindText() const { return lastFindTexts()[QByteArray(window()->metaObject()->className())]; }
+
+void ListPanel::forgetFind() {
+  lastFindText().clear();
+  txtTrova->clear();
+}
+
+void ListPanel::btnTrovaClick() {
+  if (lstRecords->count() == 0) {
+    platform::showMessage(window(), emptyListMessage());
+    return;
+  }
+  const int row = findNextInList(lstRecords->lines(), lstRecords->currentRow(), txtTrova->text(), lastFindText());
+  lstRecords->setCurrentRow(row);
+}
+
+void ListPanel::btnStampaClick() {
+  platform::printReport(window(), platform::listReport(printTitle_, lstRecords->lines()));
+}
+
+QString targetValue(const common::RecordLayout& layout, const common::RecordValues& values, const QStringList& fields) {
+  QStringList parts;
+  for (const QString& name : fields) {
+    const int i = layout.indexOf(name);
+    parts << (i >= 0 && std::size_t(i) < values.size() ? common::trimmed(values[std::size_t(i)]) : QString());
+  }
+  return parts.join(QLatin1Char(' '));
+}
+
+void fillTarget(const RecordTarget& target, const common::RecordLayout& layout, const common::RecordValues& values,
+                qint64 position) {
+  QWidget* window = platform::StartupRegistry::find(target.instance);
+  if (!window) return;
+  // A register window builds its controls when first asked for one.
+  auto* browser = qobject_cast<RecordBrowserForm*>(window);
+  for (const TargetControl& c : target.controls) {
+    QWidget* control = browser ? browser->control(c.control) : window->findChild<QWidget*>(c.control);
+    if (control) platform::setControlText(control, targetValue(layout, values, c.fields));
+  }
+  if (target.load) target.load(window, values, position);
+}
+
+}  // namespace families

@@ -1,0 +1,120 @@
+#pragma once
+// The list part that the search windows and the filtered lists share: the list of record
+// lines `lstRecords` (each line keeps the index of the record it shows), the quick find
+// "Trova" over the lines, the "Stampa" list report, the instruction lines and "Chiudi"; and
+// the writing of a chosen record into the window that receives it.
+
+#include <QListView>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "common/recordlayout.h"
+#include "families/listlines.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace families {
+
+// The list of record lines: one item per line, in "Courier New" 12, black, so that the
+// columns line up; every item is `itemWidth` wide, so that long lines scroll sideways.
+class RecordList : public QListView {
+  Q_OBJECT
+public:
+  RecordList(int itemWidth, QWidget* parent = nullptr);
+
+  // Replaces every line; the selection is emptied.
+  void setLines(ListedRecords lines);
+  void clear();
+
+  int count() const;
+  QString line(int row) const;
+  qint64 record(int row) const;  // the 0-based index of the record the line shows
+  const QStringList& lines() const;
+
+  int currentRow() const;  // the selected line, -1 for none
+  void setCurrentRow(int row);
+
+signals:
+  // A double-click on the list, with the selected line (-1 when none is selected).
+  void lineChosen(int row);
+
+protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+  class Model;
+  Model* model_;
+};
+
+// A line of instructions or a notice of the list windows.
+QLabel* instructionLabel(const QString& objectName, const QString& text, QWidget* parent);
+
+// The list page (`panContainer`): `txtTrova` and "Trova", the list, the optional count
+// label `lblTrovate`, "Stampa" and "Chiudi", and the three instruction lines.
+class ListPanel : public QWidget {
+  Q_OBJECT
+public:
+  struct Look {
+    QString printTitle;    // the title of the list report
+    int itemWidth = 1600;  // of each list item, in pixels
+    bool countLabel = true;
+  };
+  ListPanel(const Look& look, QWidget* parent);
+
+  static QString emptyListMessage() {
+    return QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+  }
+
+  QLabel* lblRigo01;
+  QLabel* lblRigo02;
+  QLabel* lblRigo03;
+  QLineEdit* txtTrova;
+  QPushButton* btnTrova;
+  RecordList* lstRecords;
+  QLabel* lblTrovate = nullptr;
+  QPushButton* btnStampa;
+  QPushButton* btnChiudi;
+
+  // The last find text of the window's class (one per class, not per window).
+  QString& lastFindText() const;
+  // The window is shown: its class forgets the last find text and the find edit is emptied.
+  void forgetFind();
+
+  // FindNextInList over the list with the text of txtTrova.
+  void btnTrovaClick();
+  // The list as it stands, printed as a list report through the print dialog.
+  void btnStampaClick();
+
+private:
+  QString printTitle_;
+};
+
+// A value of a record for one control of a target window: its fields, each trimmed, joined
+// by one blank (the joined text is not trimmed again).
+struct TargetControl {
+  QString control;  // objectName in the target window
+  QStringList fields;
+};
+
+// Where a chosen record goes: the controls of one start-up instance, or the instance's own
+// load of the whole record (with its 1-based position).
+struct RecordTarget {
+  QString instance;  // "frmPazienti"
+  QList<TargetControl> controls;
+  std::function<void(QWidget* window, const common::RecordValues& values, qint64 position)> load;
+};
+
+// The joined value of a target control.
+QString targetValue(const common::RecordLayout& layout, const common::RecordValues& values, const QStringList& fields);
+
+// Writes the record into the target: each control in order (a control the window does not
+// have is passed over), then the whole-record load if there is one. A target instance that
+// does not exist receives nothing.
+void fillTarget(const RecordTarget& target, const common::RecordLayout& layout, const common::RecordValues& values,
+                qint64 position);
+
+}  // namespace families

@@ -1,0 +1,97 @@
+#pragma once
+// The search window: finds the records of one archive by up to ten criteria, shows each
+// record found as one fixed-width line, finds a text again among the lines, prints them,
+// and on a double-click writes the chosen record into the window named by the caller's tag.
+// A member gives its table: the archive, the criteria, the line, the titles and the tags.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "families/listlines.h"
+#include "families/listpanel.h"
+#include "shell/dialogparts.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace families {
+
+// One criterion: its edit, the caption beside it, the record field it is looked for in and
+// its highlight rectangle. The table's order is the order of evaluation, of the Enter chain
+// and of the screen (two per row).
+struct SearchCriterion {
+  QString edit;       // "txtCognome"
+  QString caption;    // "Cognome:"
+  QString field;      // "Cognome"
+  QString highlight;  // "effCampo01"
+};
+
+// A caller tag and the window it fills.
+struct CallerTag {
+  QString tag;  // compared with the trimmed lblMemory, exactly and case-sensitively
+  RecordTarget target;
+};
+
+struct SearchWindowTable {
+  QString caption;                       // " Trova pazienti in archivio"
+  std::function<QString()> archivePath;  // worked out when a command runs
+  const common::RecordLayout* layout = nullptr;
+  QList<SearchCriterion> criteria;
+  LineFormat line;
+  QString countWord = QStringLiteral("riepilogo");  // or "elenco"
+  int itemWidth = 1600;
+  QString printTitle;     // of the list report
+  QList<CallerTag> tags;  // in the order they are compared
+};
+
+class SearchWindow : public shell::FixedDialog {
+  Q_OBJECT
+public:
+  static QString waitText() { return QStringLiteral("Ricerca schede in corso. Attendere..."); }
+  // "Il presente riepilogo contiene 3 schede." (the word stays plural for one line).
+  static QString countText(const QString& countWord, qsizetype lines);
+
+  const SearchWindowTable& table() const { return table_; }
+
+  // Criteria page.
+  QWidget* panAvvio;
+  QLabel* lblRigo04;
+  QLabel* lblRigo05;
+  QLabel* lblRigo06;
+  QList<QLabel*> lblCampo;  // lblCampo01 ...
+  QPushButton* btnCerca;
+  QPushButton* btnAnnulla;
+  QLabel* lblConta;
+  QLabel* lblAttendere;
+  QLabel* lblMemory;  // the caller's tag
+  // Result page.
+  ListPanel* panContainer;
+
+  QLineEdit* criterion(const QString& editName) const;
+
+  // CriteriaSearch: lists the records that meet every filled-in criterion.
+  void btnCercaClick();
+  // Writes the record of the chosen line into the window of the caller's tag, then closes.
+  void lstRecordsDblClick(int row);
+
+  void done(int result) override;
+
+protected:
+  SearchWindow(SearchWindowTable table, QWidget* owner);
+
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void FormShow();
+  void FormClose();
+  const RecordTarget* targetOfTag() const;
+
+  SearchWindowTable table_;
+  FixedWidthLine line_;
+  QList<QLineEdit*> edits_;
+};
+
+}  // namespace families

@@ -1,0 +1,258 @@
+#include "registers/tfrmservizi.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "common/decimal.h"
+#include "common/text.h"
+#include "platform/formats.h"
+#include "platform/input.h"
+#include "platform/widgets.h"
+#include "registers/registerrecords.h"
+#include "registers/registerwindows.h"
+#include "registers/tfrmgiacenza.h"
+#include "shell/shareddialogs.h"
+#include "shell/tfrmguida.h"
+
+namespace {
+
+using common::Decimal;
+using families::FieldButton;
+using families::FieldRow;
+using families::standardButton;
+using families::ToolbarGroup;
+using Rule = families::InputRule;
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft;
+
+const std::vector<FieldRow>& serviceRows() {
+  static const std::vector<FieldRow> rows = {
+      {{"Descrizione", "Descrizione prodotto o servizio:", Rule::None, kLeft, nullptr, 4},
+       {"Prezzo", "Importo:", Rule::Amount, Qt::AlignRight, nullptr, 1}},
+      {{"Tipologia", "Tipologia:", Rule::None, kLeft, nullptr, 2},
+       {"Tempi", "Tempi e orari di erogazione:", Rule::None, kLeft, nullptr, 3}},
+      {{"Supplementi", "Codice articolo:", Rule::None, kLeft, nullptr, 2},
+       {"Personale", "Personale addetto:", Rule::None, kLeft, nullptr, 3}},
+      {{"Note", "Note:"}},
+  };
+  return rows;
+}
+
+const std::vector<FieldRow>& storeRows() {
+  static const std::vector<FieldRow> rows = {
+      {{"Marca", "Marca e modello:"}, {"Collocazione", "Collocazione in magazzino:"}},
+      {{"Giacenza", "Giacenza:", Rule::WholeNumber, Qt::AlignCenter, "btnAggiungi btnSottrai"},
+       {"Sottoscorta", "Avviso sottoscorta n.", Rule::WholeNumber, Qt::AlignCenter, nullptr, 1, "pezzi rimasti."}},
+      {{"Costo", "Costo:", Rule::Amount, Qt::AlignRight}, {"Valore", "Valore (costo x giacenza):", Rule::Amount, Qt::AlignRight, "btnValore"}},
+      {{"Fornitore", "Fornitore:", Rule::None, kLeft, "impFornitore"}},
+      {{"Ordine", "Modalità di ordine merce:"}},
+  };
+  return rows;
+}
+
+// The service, then the goods kept in the store.
+const std::vector<families::CardSection>& sections() {
+  static const std::vector<families::CardSection> list = {
+      {"Servizio", "sez_prezzo.svg", "Prodotto o servizio", serviceRows()},
+      {"Magazzino", "sez_merce.svg", "INFORMAZIONI SU PRODOTTO IN MAGAZZINO", storeRows(),
+       "INFORMAZIONI SU PRODOTTO IN MAGAZZINO"},
+  };
+  return list;
+}
+
+const QList<FieldButton>& fieldButtons() {
+  static const QList<FieldButton> list = {
+      {"btnAggiungi", nullptr, "+", "Aggiungi alla giacenza", "Aggiorna la giacenza aggiungendo una certa quantità."},
+      {"btnSottrai", nullptr, "-", "Sottrai dalla giacenza", "Aggiorna la giacenza sottraendo una certa quantità."},
+      {"btnValore", nullptr, "Calcola valore", nullptr,
+       "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
+      {"impFornitore", "fornitore_small.svg", nullptr, "Importa i dati dall'Anagrafica Fornitori",
+       "Importa i dati dall'Anagrafica Fornitori."},
+  };
+  return list;
+}
+
+QList<ToolbarGroup> toolbar() {
+  const families::ToolbarButton lowStock{QStringLiteral("cmdSottoscorta"), QStringLiteral("sottoscorta.svg"), QSize(37, 39),
+                                         QStringLiteral("Prodotti sottoscorta"),
+                                         QStringLiteral("Visualizza l'elenco dei prodotti in esaurimento.")};
+  return {
+      {{standardButton("cmdNuovo", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")),
+        standardButton("cmdDuplica",
+                       QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")),
+        standardButton("cmdSalva", QStringLiteral("Salva la scheda corrente in archivio.")),
+        standardButton("cmdTrova", QStringLiteral("Trova una scheda in archivio."))}},
+      {{standardButton("cmdFile", QStringLiteral("Allega file alla scheda corrente."))}},
+      {{standardButton("cmdStampa", QStringLiteral("Stampa la scheda corrente."))}},
+      {{standardButton("cmdPrimo", QStringLiteral("Visualizza la prima scheda in archivio.")),
+        standardButton("cmdIndietro", QStringLiteral("Visualizza la scheda precedente in archivio.")),
+        standardButton("cmdAvanti", QStringLiteral("Visualizza la scheda successiva in archivio.")),
+        standardButton("cmdUltimo", QStringLiteral("Visualizza l'ultima scheda in archivio."))},
+       true},
+      {{standardButton("cmdEsporta", QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")),
+        lowStock}},
+      {{standardButton("cmdGuida", QStringLiteral("Visualizza la guida in linea.")),
+        standardButton("cmdEsci", QStringLiteral("Esci da questa schermata di lavoro."))}},
+  };
+}
+
+families::RecordBrowserTable priceListTable() {
+  families::RecordBrowserTable table;
+  table.caption = QStringLiteral(" Velkaro 3.0 - Tariffario Prodotti e Servizi");
+  table.archivePath = &registers::priceListArchivePath;
+  table.layout = &registers::priceListLayout();
+  table.controlName = &registers::controlNameOf;
+  table.firstField = QStringLiteral("Descrizione");
+  table.saveErrorBox = platform::BoxKind::Warning;
+  table.toolbar = toolbar();
+  table.helpTitle = TfrmServizi::helpTitle();
+  table.helpText = shell::joinParagraphs(TfrmServizi::helpParagraphs());
+  return table;
+}
+
+}  // namespace
+
+QStringList TfrmServizi::helpParagraphs() {
+  return {
+      QStringLiteral("Le voci del Tariffario si richiamano con un clic nei preventivi e nelle fatture. Per ogni prodotto "
+                     "o servizio si registrano la descrizione, l'importo in euro, la tipologia, i tempi e gli orari di "
+                     "erogazione, il codice articolo e il personale addetto; per la merce tenuta in magazzino, come i "
+                     "farmaci consegnati ai pazienti, anche marca e modello, collocazione, giacenza, costo, valore "
+                     "(costo x giacenza), fornitore e modalità di ordine."),
+      QStringLiteral("Per inserire una nuova scheda fare clic su Nuovo, compilare i campi e premere Salva. Per aggiornare "
+                     "una scheda già in archivio basta modificarne i campi e premere di nuovo Salva. Le schede in archivio "
+                     "si richiamano con la funzione Trova oppure con le frecce."),
+      QStringLiteral("Il pulsante Duplica è utile per registrare i prezzi delle diverse confezioni di uno stesso farmaco: "
+                     "richiamata la scheda di partenza, fare clic su Duplica, modificare confezione e prezzo e premere "
+                     "Salva."),
+      QStringLiteral("Due appositi pulsanti aggiornano la giacenza aggiungendo o sottraendo una certa quantità. Nel campo "
+                     "Avviso sottoscorta si indica il numero di pezzi rimasti al quale occorre effettuare un nuovo ordine; "
+                     "il pulsante con la lettera S mostra l'elenco dei prodotti scesi sotto tale soglia."),
+      QStringLiteral("La funzione Trova consente di combinare più filtri di ricerca contemporaneamente. A ogni scheda si "
+                     "possono allegare fino a tre file di qualsiasi genere; la scheda corrente può essere stampata e "
+                     "l'intero Tariffario può essere esportato in un foglio di lavoro di Microsoft Excel."),
+  };
+}
+
+TfrmServizi::TfrmServizi(QWidget* owner) : RecordBrowserForm(priceListTable(), owner) {
+  platform::setFormats();  // FormCreate: the formats; the maximum lengths are set as the fields are built
+  setGradientBackground(true);
+}
+
+void TfrmServizi::buildContent() {
+  statusHint()->clearOn(this);
+  buildAttachmentSlots();
+  auto* board = new QWidget(this);
+  board->setObjectName(QStringLiteral("panContenuto"));
+  statusHint()->clearOn(board);
+  board->setMaximumSize(1240, 900);
+  auto* column = new QVBoxLayout(board);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  column->addWidget(buildToolbar());
+
+  for (QWidget* section : buildCardSections(sections(), fieldButtons())) column->addWidget(section);
+  column->addStretch(1);
+  column->addWidget(buildStatusBar(readyText()));
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(10, 10, 10, 10);
+  layout->addWidget(board, 0, 0, Qt::AlignCenter);
+}
+
+QString TfrmServizi::text(const QString& controlName) const {
+  return common::trimmed(platform::controlText(control(controlName)));
+}
+
+void TfrmServizi::setText(const QString& controlName, const QString& text) {
+  platform::setControlText(control(controlName), text);
+}
+
+TfrmServizi::ValueResult TfrmServizi::calculateValue() {
+  const QString zeroAmount = QStringLiteral("0,00");
+  if (text(QStringLiteral("txtCosto")).isEmpty()) setText(QStringLiteral("txtCosto"), zeroAmount);
+  if (text(QStringLiteral("txtGiacenza")).isEmpty()) setText(QStringLiteral("txtGiacenza"), QStringLiteral("0"));
+  if (text(QStringLiteral("txtValore")).isEmpty()) setText(QStringLiteral("txtValore"), zeroAmount);
+  const auto cost = Decimal::parse(text(QStringLiteral("txtCosto")));
+  const auto stock = Decimal::parse(text(QStringLiteral("txtGiacenza")));
+  // A cost or stock that does not convert leaves both as they are: only the value is reset.
+  if (!cost || !stock) {
+    setText(QStringLiteral("txtValore"), zeroAmount);
+    return ValueResult::NotConverted;
+  }
+  const auto value = cost->times(*stock);
+  if (!value) {
+    setText(QStringLiteral("txtValore"), zeroAmount);
+    return ValueResult::TooLarge;
+  }
+  setText(QStringLiteral("txtValore"), value->rounded(2).toText(2));
+  return ValueResult::Done;
+}
+
+bool TfrmServizi::roundWholeNumber(const QString& controlName) {
+  const auto value = Decimal::parse(text(controlName));
+  if (!value) {
+    platform::warning(this, notAWholeNumberMessage());
+    control(controlName)->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  setText(controlName, value->rounded(0).toText(0));
+  return true;
+}
+
+bool TfrmServizi::checkBeforeSave() {
+  if (text(QStringLiteral("txtDescrizione")).isEmpty()) {
+    platform::warning(this, descriptionWarning());
+    focusFirstField();
+    return false;
+  }
+  if (text(QStringLiteral("txtPrezzo")).isEmpty()) {
+    platform::warning(this, priceWarning());
+    control(QStringLiteral("txtPrezzo"))->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  for (const char* name : {"txtGiacenza", "txtSottoscorta"})
+    if (text(QString::fromLatin1(name)).isEmpty()) setText(QString::fromLatin1(name), QStringLiteral("0"));
+  for (const char* name : {"txtCosto", "txtValore"})
+    if (text(QString::fromLatin1(name)).isEmpty()) setText(QString::fromLatin1(name), QStringLiteral("0,00"));
+  if (!roundWholeNumber(QStringLiteral("txtGiacenza")) || !roundWholeNumber(QStringLiteral("txtSottoscorta"))) return false;
+  if (calculateValue() == ValueResult::TooLarge) {
+    platform::warning(this, numberTooLongMessage());
+    control(QStringLiteral("txtCosto"))->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  return true;
+}
+
+void TfrmServizi::openStockDialog(bool adding) {
+  if (text(QStringLiteral("txtGiacenza")).isEmpty()) setText(QStringLiteral("txtGiacenza"), QStringLiteral("0"));
+  const QString stock = text(QStringLiteral("txtGiacenza"));
+  platform::runTransient<TfrmGiacenza>(this, [&](TfrmGiacenza& dialog) {
+    dialog.lblAggiunta->setText(adding ? TfrmGiacenza::addingCaption() : TfrmGiacenza::subtractingCaption());
+    dialog.txtGiacenza->setText(stock);
+    dialog.txtAggiunta->setText(QStringLiteral("0"));
+    dialog.txtTotale->setText(stock);
+  });
+}
+
+void TfrmServizi::ownCommand(const QString& buttonName) {
+  if (buttonName == QLatin1String("btnAggiungi")) {
+    btnAggiungiClick();
+  } else if (buttonName == QLatin1String("btnSottrai")) {
+    btnSottraiClick();
+  } else if (buttonName == QLatin1String("btnValore")) {
+    btnValoreClick();
+  } else if (buttonName == QLatin1String("impFornitore")) {
+    platform::runTransient<TfrmTrovaFornitori>(this);
+  } else if (buttonName == QLatin1String("cmdFile")) {
+    shell::openAttachments(this, QStringLiteral("servizi"));
+  } else if (buttonName == QLatin1String("cmdTrova")) {
+    platform::runTransient<TfrmTrovaServizi>(this);
+  } else if (buttonName == QLatin1String("cmdStampa")) {
+    platform::runTransient<TfrmStampaServizi>(this);
+  } else if (buttonName == QLatin1String("cmdEsporta")) {
+    platform::runTransient<TfrmExpServizi>(this);
+  } else if (buttonName == QLatin1String("cmdSottoscorta")) {
+    platform::runTransient<TfrmSottoscorta>(this);
+  }
+}
