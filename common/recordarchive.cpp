@@ -1,5 +1,7 @@
 #include "common/recordarchive.h"
 
+#include <algorithm>
+
 #include <QFile>
 
 #include <cerrno>
@@ -91,6 +93,31 @@ void RecordArchive::read(qint64 index, QByteArray& record) {
       throw ArchiveError(describe("cannot read archive", path_, "no whole record at index " + std::to_string(index)));
     }
     done += n;
+  }
+}
+
+void RecordArchive::scan(const std::function<bool(qint64 index, const char* record)>& visit) {
+  const int fd = handle();
+  const qint64 total = count();
+  const qint64 perBlock = std::max<qint64>(1, (1 << 20) / recordSize_);
+  QByteArray block;
+  for (qint64 first = 0; first < total; first += perBlock) {
+    const qint64 records = std::min(perBlock, total - first);
+    const qint64 bytes = records * recordSize_;
+    if (block.size() < bytes) block.resize(bytes);
+    const off_t start = static_cast<off_t>(first) * recordSize_;
+    qint64 done = 0;
+    while (done < bytes) {
+      const ssize_t n = ::pread(fd, block.data() + done, static_cast<size_t>(bytes - done), start + done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) fail("cannot read archive", errno);
+      if (n == 0) {
+        throw ArchiveError(describe("cannot read archive", path_, "archive cut short at index " + std::to_string(first)));
+      }
+      done += n;
+    }
+    for (qint64 i = 0; i < records; ++i)
+      if (!visit(first + i, block.constData() + i * recordSize_)) return;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 namespace common {
@@ -46,6 +47,12 @@ public:
   // The same into a buffer the caller keeps, resized to recordSize(): for reading a whole
   // archive record by record without an allocation per record.
   void read(qint64 index, QByteArray& into);
+
+  // Visits every whole record from the first to the last, reading the file in blocks of about
+  // a megabyte rather than one call per record; `visit` gets the 0-based index and the
+  // record's bytes (valid only during the call) and returns false to stop. Throws
+  // ArchiveError when a read fails.
+  void scan(const std::function<bool(qint64 index, const char* record)>& visit);
 
   // Writes the record (exactly recordSize() bytes, else std::invalid_argument) over the one
   // at the index, or as a new one when index == count(), over an incomplete tail if there

@@ -101,15 +101,20 @@ void listArchive(const QString& path, const common::RecordLayout& layout,
                  const std::function<bool(const char* record)>& passes, const FixedWidthLine& line,
                  ListedRecords& out) {
   common::RecordArchive archive(path, layout.size());
-  const qint64 count = archive.count();
-  QByteArray record;
-  for (qint64 index = 0; index < count; ++index) {
-    archive.read(index, record);
-    if (!passes(record.constData())) continue;
-    out.lines.append(line.build(record.constData()));
-    out.records.push_back(index);
-  }
+  archive.scan([&](qint64 index, const char* record) {
+    if (passes(record)) {
+      out.lines.append(line.build(record));
+      out.records.push_back(index);
+    }
+    return true;
+  });
   archive.close();
+}
+
+std::function<bool(const char* record)> flagIs(const common::RecordLayout& layout, const QString& field,
+                                               const QString& value) {
+  const common::Field f = fieldOf(layout, field);
+  return [f, value](const char* record) { return common::trimmed(common::decodeField(f, record + f.offset)) == value; };
 }
 
 int findNextInList(const QStringList& lines, int selected, const QString& typed, QString& lastFind) {

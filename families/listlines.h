@@ -90,6 +90,12 @@ struct ListedRecords {
 void listArchive(const QString& path, const common::RecordLayout& layout,
                  const std::function<bool(const char* record)>& passes, const FixedWidthLine& line, ListedRecords& out);
 
+// The fixed test of a filtered list on a yes/no mark: the field's trimmed text equals
+// `value` ("Sì" or "No") exactly and case-sensitively, so "si", "SI" or an empty mark pass
+// neither. Throws std::invalid_argument for a field the layout does not have.
+std::function<bool(const char* record)> flagIs(const common::RecordLayout& layout, const QString& field,
+                                               const QString& value);
+
 // FindNextInList over `lines` (not empty), with `selected` the selected line (-1 for none)
 // and `lastFind` the window class's last find text. The typed text, lower-cased A to Z and
 // not trimmed, is looked for in each line lower-cased the same way: a text other than the

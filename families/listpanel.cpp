@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/recordarchive.h"
 #include "common/text.h"
 #include "families/recordbrowser.h"
 #include "platform/input.h"
@@ -232,6 +233,30 @@ void fillTarget(const RecordTarget& target, const common::RecordLayout& layout, 
     if (control) platform::setControlText(control, targetValue(layout, values, c.fields));
   }
   if (target.load) target.load(window, values, position);
+}
+
+RecordTarget registerWindowTarget(const QString& instance) {
+  return RecordTarget{instance, {}, [](QWidget* window, const common::RecordValues& values, qint64 position) {
+                        auto* form = qobject_cast<RecordBrowserForm*>(window);
+                        if (!form) return;
+                        form->fillForm(values);
+                        form->lblPosizione->setText(QString::number(position));
+                      }};
+}
+
+bool loadListedRecord(const RecordList& list, int row, const QString& archivePath, const common::RecordLayout& layout,
+                      const RecordTarget* target) {
+  const qint64 index = list.record(row);
+  if (index < 0 || !target) return false;
+  try {
+    common::RecordArchive archive(archivePath, layout.size());
+    const QByteArray record = archive.read(index);
+    archive.close();
+    fillTarget(*target, layout, common::decodeRecord(layout, record), index + 1);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace families

@@ -65,6 +65,9 @@ public:
   };
   ListPanel(const Look& look, QWidget* parent);
 
+  // The client size of every list window, search or filtered list.
+  static constexpr QSize windowSize() { return QSize(862, 560); }
+
   static QString emptyListMessage() {
     return QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
   }
@@ -116,5 +119,17 @@ QString targetValue(const common::RecordLayout& layout, const common::RecordValu
 // does not exist receives nothing.
 void fillTarget(const RecordTarget& target, const common::RecordLayout& layout, const common::RecordValues& values,
                 qint64 position);
+
+// A register window (a RecordBrowserForm start-up instance) as a target: the whole record
+// goes in as the window's own browsing loads one (fillForm), then its 1-based position into
+// lblPosizione, so that the window's next save overwrites that record.
+RecordTarget registerWindowTarget(const QString& instance);
+
+// The double-click of a list window: reads again the record that the line at `row` was
+// built from (that record and no other, whatever the lines of the others) and, once it is
+// read whole, writes it into `target`. Nothing is written when no line is chosen, there is
+// no target or the record can no longer be read; returns whether the record was written.
+bool loadListedRecord(const RecordList& list, int row, const QString& archivePath, const common::RecordLayout& layout,
+                      const RecordTarget* target);
 
 }  // namespace families

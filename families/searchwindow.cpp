@@ -19,11 +19,29 @@ namespace families {
 
 namespace {
 
-constexpr QSize kClientSize(862, 560);
-
 QString campoName(int n) { return QStringLiteral("lblCampo%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
+
+QList<SearchCriterion> searchCriteria(std::initializer_list<std::array<const char*, 4>> rows) {
+  QList<SearchCriterion> out;
+  for (const auto& [edit, caption, field, highlight] : rows)
+    out.append({QString::fromUtf8(edit), QString::fromUtf8(caption), QString::fromUtf8(field),
+                QString::fromUtf8(highlight)});
+  return out;
+}
+
+QList<CallerTag> lineTags(const QString& tagPrefix, int lines, const QString& instance,
+                          const QList<TargetControl>& lineControls) {
+  QList<CallerTag> out;
+  for (int n = 1; n <= lines; ++n) {
+    const QString number = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    RecordTarget target{instance, {}, {}};
+    for (const TargetControl& c : lineControls) target.controls.append({c.control + number, c.fields});
+    out.append({tagPrefix + number, std::move(target)});
+  }
+  return out;
+}
 
 QString SearchWindow::countText(const QString& countWord, qsizetype lines) {
   return QStringLiteral("Il presente ") + countWord + QStringLiteral(" contiene ") + QString::number(lines) +
@@ -31,7 +49,7 @@ QString SearchWindow::countText(const QString& countWord, qsizetype lines) {
 }
 
 SearchWindow::SearchWindow(SearchWindowTable table, QWidget* owner)
-    : FixedDialog(owner, table.caption, kClientSize, Placement::Screen),
+    : FixedDialog(owner, table.caption, ListPanel::windowSize(), Placement::Screen),
       table_(std::move(table)),
       line_(*table_.layout, table_.line) {
   platform::setFormats();
@@ -176,20 +194,8 @@ const RecordTarget* SearchWindow::targetOfTag() const {
 }
 
 void SearchWindow::lstRecordsDblClick(int row) {
-  // The line keeps the index of the record it shows: that record, and only that one, is
-  // read again and written into the caller's window once it has been read whole.
-  try {
-    const qint64 index = panContainer->lstRecords->record(row);
-    const RecordTarget* target = targetOfTag();
-    if (index >= 0 && target) {
-      common::RecordArchive archive(table_.archivePath(), table_.layout->size());
-      const QByteArray record = archive.read(index);
-      archive.close();
-      fillTarget(*target, *table_.layout, common::decodeRecord(*table_.layout, record), index + 1);
-    }
-  } catch (const std::exception&) {
-    // A failed load says nothing and closes the window, as a completed one does.
-  }
+  // A failed load says nothing and closes the window, as a completed one does.
+  loadListedRecord(*panContainer->lstRecords, row, table_.archivePath(), *table_.layout, targetOfTag());
   closeDialog(Accepted);
 }
 

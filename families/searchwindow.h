@@ -6,7 +6,9 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "families/listlines.h"
 #include "families/listpanel.h"
@@ -33,6 +35,16 @@ struct CallerTag {
   QString tag;  // compared with the trimmed lblMemory, exactly and case-sensitively
   RecordTarget target;
 };
+
+// A criteria table written as UTF-8 texts, one {edit, caption, field, highlight} per row.
+QList<SearchCriterion> searchCriteria(std::initializer_list<std::array<const char*, 4>> rows);
+
+// The tags of a caller's numbered lines, line 1 to `lines` in order: `tagPrefix` followed by
+// the line's number in two digits ("pre_art_01"), each filling the controls of its own line
+// in `instance`: every control of `lineControls` named with the same two digits after its
+// name ("txtCodice" -> "txtCodice01"), with that control's fields.
+QList<CallerTag> lineTags(const QString& tagPrefix, int lines, const QString& instance,
+                          const QList<TargetControl>& lineControls);
 
 struct SearchWindowTable {
   QString caption;                       // " Trova pazienti in archivio"

@@ -155,7 +155,7 @@ void TfrmFarmaci::ownCommand(const QString& buttonName) {
   if (buttonName == QLatin1String("cmdFile")) {
     shell::openAttachments(this, QStringLiteral("farmaci"));
   } else if (buttonName == QLatin1String("cmdTrova")) {
-    platform::runTransient<TfrmTrovaFarmaci>(this);
+    registers::openDrugSearch(this, QStringLiteral("farmaci"));
   } else if (buttonName == QLatin1String("cmdStampa")) {
     platform::runTransient<TfrmStampaFarmaco>(this);
   } else if (buttonName == QLatin1String("cmdEsporta")) {

@@ -190,14 +190,16 @@ void TfrmFornitori::ownCommand(const QString& buttonName) {
   if (buttonName == QLatin1String("cmdFile")) {
     shell::openAttachments(this, QStringLiteral("fornitori"));
   } else if (buttonName == QLatin1String("cmdTrova")) {
-    platform::runTransient<TfrmTrovaFornitori>(this);
+    registers::openSupplierSearch(this, QStringLiteral("fornitori"));
   } else if (buttonName == QLatin1String("cmdRicontatta")) {
     platform::runTransient<TfrmRicontattaFor>(this);
   } else if (buttonName == QLatin1String("cmdEsporta")) {
     platform::runTransient<TfrmExpFornitori>(this);
-  } else if (buttonName == QLatin1String("cmdAnteprima") || buttonName == QLatin1String("cmdStampa") ||
-             buttonName == QLatin1String("cmdPDF")) {
-    families::PendingDialog card(families::Creation::None, this);
-    platform::modal().exec(card);
+  } else if (buttonName == QLatin1String("cmdAnteprima")) {
+    registers::previewSupplierCard(this);
+  } else if (buttonName == QLatin1String("cmdStampa")) {
+    registers::printSupplierCard(this);
+  } else if (buttonName == QLatin1String("cmdPDF")) {
+    registers::writeSupplierCardPdf(this);
   }
 }

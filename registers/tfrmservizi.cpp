@@ -243,11 +243,11 @@ void TfrmServizi::ownCommand(const QString& buttonName) {
   } else if (buttonName == QLatin1String("btnValore")) {
     btnValoreClick();
   } else if (buttonName == QLatin1String("impFornitore")) {
-    platform::runTransient<TfrmTrovaFornitori>(this);
+    registers::openSupplierSearch(this, QStringLiteral("servizi"));
   } else if (buttonName == QLatin1String("cmdFile")) {
     shell::openAttachments(this, QStringLiteral("servizi"));
   } else if (buttonName == QLatin1String("cmdTrova")) {
-    platform::runTransient<TfrmTrovaServizi>(this);
+    registers::openPriceListSearch(this, QStringLiteral("servizi"));
   } else if (buttonName == QLatin1String("cmdStampa")) {
     platform::runTransient<TfrmStampaServizi>(this);
   } else if (buttonName == QLatin1String("cmdEsporta")) {

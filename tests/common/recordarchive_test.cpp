@@ -100,6 +100,31 @@ TEST_F(RecordArchiveTest, IncompleteTailIsNotCountedAndNextAppendWritesOverIt) {
   EXPECT_EQ(get(path()), rec('a') + rec('b') + rec('c'));
 }
 
+TEST_F(RecordArchiveTest, ScanVisitsEveryWholeRecordAcrossBlocksAndCanStop) {
+  // Records of 46,020 bytes: a megabyte block holds 22, so 50 records take three blocks.
+  const int size = 46020;
+  {
+    common::RecordArchive archive(path(), size);
+    for (int i = 0; i < 50; ++i) archive.append(QByteArray(size, char('A' + i % 26)));
+  }
+  put(path(), get(path()) + QByteArray(100, 'z'));  // a partial tail is not a record
+  std::vector<qint64> seen;
+  bool contentsRight = true;
+  common::RecordArchive archive(path(), size);
+  archive.scan([&](qint64 index, const char* record) {
+    seen.push_back(index);
+    contentsRight = contentsRight && record[0] == char('A' + index % 26) && record[size - 1] == record[0];
+    return true;
+  });
+  ASSERT_EQ(seen.size(), 50u);
+  EXPECT_EQ(seen.front(), 0);
+  EXPECT_EQ(seen.back(), 49);
+  EXPECT_TRUE(contentsRight);
+  int visits = 0;
+  archive.scan([&](qint64, const char*) { return ++visits < 30; });
+  EXPECT_EQ(visits, 30);
+}
+
 TEST_F(RecordArchiveTest, IndexOutsideTheArchiveFailsAndWritesNothing) {
   put(path(), rec('a') + rec('b'));
   RecordArchive archive(path(), R);

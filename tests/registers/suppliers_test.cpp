@@ -122,7 +122,6 @@ TEST_F(SupplierWindow, TheReContactMarkIsStoredAndSurvivesADuplicate) {
 TEST_F(SupplierWindow, ToolbarButtonsOpenTheirWindows) {
   const std::pair<const char*, const char*> cases[] = {
       {"cmdTrova", "TfrmTrovaFornitori"},   {"cmdRicontatta", "TfrmRicontattaFor"}, {"cmdEsporta", "TfrmExpFornitori"},
-      {"cmdAnteprima", "families::PendingDialog"}, {"cmdStampa", "families::PendingDialog"}, {"cmdPDF", "families::PendingDialog"},
   };
   for (const auto& [button, dialog] : cases) {
     modal.clear();
