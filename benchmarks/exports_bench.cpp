@@ -11,15 +11,14 @@
 
 #include <QDialog>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 
+#include "benchsupport.h"
 #include "common/programfolder.h"
 #include "common/recordlayout.h"
 #include "families/generateddocument.h"
@@ -30,12 +29,6 @@ namespace {
 
 constexpr int kCards = 10000;
 
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
 double residentMegabytes() {
   QFile statm(QStringLiteral("/proc/self/statm"));
   if (!statm.open(QIODevice::ReadOnly)) return 0;
@@ -44,7 +37,7 @@ double residentMegabytes() {
 }
 
 void reportMemory(benchmark::State& state) {
-  state.counters["peak_MB"] = peakMegabytes();
+  state.counters["peak_MB"] = benchsupport::peakMegabytes();
   state.counters["rss_MB"] = residentMegabytes();
 }
 
@@ -52,39 +45,20 @@ void reportMemory(benchmark::State& state) {
 // the file must escape included.
 common::RecordValues sampleCard(int n) {
   static const QString words = QStringLiteral("Visita di controllo <ok> & \"stabile\"; però è già più comoda. ");
-  common::RecordValues values;
-  for (const common::Field& f : patients::patientLayout().fields()) {
-    QString text = QString::number(n) + QLatin1Char(' ');
-    while (text.size() < f.capacity) text += words;
-    values.push_back(text.left(std::max(0, f.capacity - n % 3)));
-  }
+  common::RecordValues values = benchsupport::filledRecord(patients::patientLayout(), n, words, 0);
   values[0] = QStringLiteral("Rossi %1").arg(n);
   return values;
 }
 
 // The program folder with "Pazienti.pro" of 10,000 cards, written once, one card at a time.
-struct Archive {
-  Archive() {
-    common::setProgramFolder(dir.path());
-    QFile file(patients::patientArchivePath());
-    ok = dir.isValid() && file.open(QIODevice::WriteOnly);
-    for (int n = 0; ok && n < kCards; ++n) {
-      const QByteArray record = common::encodeRecord(patients::patientLayout(), sampleCard(n % 16));
-      ok = file.write(record) == record.size();
-    }
-    file.close();
-  }
-  QTemporaryDir dir;
-  bool ok = false;
-};
-
-const Archive& archive() {
-  static const Archive a;
+const benchsupport::TemporaryArchive& archive() {
+  static const benchsupport::TemporaryArchive a(
+      patients::patientLayout(), kCards, [](int n) { return sampleCard(n % 16); }, &patients::patientArchivePath);
   return a;
 }
 
 void BM_FillExportGrid(benchmark::State& state) {
-  if (!archive().ok) return state.SkipWithError("cannot build the archive");
+  if (!archive().ok()) return state.SkipWithError("cannot build the archive");
   int rows = 0;
   for (auto _ : state) {
     TfrmExpPazienti window;
@@ -97,7 +71,7 @@ void BM_FillExportGrid(benchmark::State& state) {
 BENCHMARK(BM_FillExportGrid)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_ReadArchiveFloor(benchmark::State& state) {
-  if (!archive().ok) return state.SkipWithError("cannot build the archive");
+  if (!archive().ok()) return state.SkipWithError("cannot build the archive");
   const QByteArray path = QFile::encodeName(patients::patientArchivePath());
   QByteArray record(patients::kPatientRecordSize, Qt::Uninitialized);
   for (auto _ : state) {
@@ -114,7 +88,7 @@ BENCHMARK(BM_ReadArchiveFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 // The export as the user runs it once both questions are answered: the grid written piece
 // by piece to a temporary file renamed over "Pazienti.xls".
 void BM_WriteSpreadsheet(benchmark::State& state) {
-  if (!archive().ok) return state.SkipWithError("cannot build the archive");
+  if (!archive().ok()) return state.SkipWithError("cannot build the archive");
   TfrmExpPazienti window;
   window.fillGrid();
   const std::function<void(QIODevice&)> write = [&](QIODevice& file) { window.writeSpreadsheet(file); };
@@ -130,7 +104,7 @@ BENCHMARK(BM_WriteSpreadsheet)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 
 // The floor: the same bytes written raw to one file.
 void BM_WriteSameBytesFloor(benchmark::State& state) {
-  if (!archive().ok) return state.SkipWithError("cannot build the archive");
+  if (!archive().ok()) return state.SkipWithError("cannot build the archive");
   const QByteArray bytes = [] {
     TfrmExpPazienti window;
     window.fillGrid();

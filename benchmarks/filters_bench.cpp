@@ -7,14 +7,8 @@
 // One article in ten is low on stock, and one in a thousand holds a stock text that does not
 // convert, which is skipped. Real time is reported: reading the file is most of the list.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "common/programfolder.h"
+#include "benchsupport.h"
 #include "common/recordlayout.h"
 #include "families/listlines.h"
 #include "registers/registerrecords.h"
@@ -34,14 +28,9 @@ bool isUnreadable(int n) { return n % 1000 == 7; }
 // threshold of 10 for one article in ten.
 common::RecordValues sampleArticle(int n) {
   static const QString words = QStringLiteral("Guanti in nitrile, garze sterili; però è già più comodo. ");
-  common::RecordValues values;
-  for (const common::Field& f : priceListLayout().fields()) {
-    QString text = QString::number(n) + QLatin1Char(' ');
-    while (text.size() < f.capacity) text += words;
-    values.push_back(text.left(std::max(1, f.capacity - n % 3)));
-  }
+  common::RecordValues values = benchsupport::filledRecord(priceListLayout(), n, words, 1);
   const auto set = [&values](const char* field, const QString& text) {
-    values[std::size_t(priceListLayout().indexOf(QString::fromLatin1(field)))] = text;
+    benchsupport::setField(values, priceListLayout(), field, text);
   };
   set("Prezzo", QStringLiteral("12,50"));
   set("Sottoscorta", QStringLiteral("10"));
@@ -58,48 +47,20 @@ qsizetype expectedLines() {
 // The archive, written once for the whole run into a temporary program folder.
 class Archive {
 public:
-  static Archive& get() {
-    static Archive archive;
+  static const benchsupport::TemporaryArchive& get() {
+    static const benchsupport::TemporaryArchive archive(priceListLayout(), kArticles, sampleArticle,
+                                                        &registers::priceListArchivePath);
     return archive;
   }
-  bool ok() const { return ok_; }
-  QString path() const { return registers::priceListArchivePath(); }
-
-private:
-  Archive() {
-    if (!dir_.isValid()) return;
-    common::setProgramFolder(dir_.path());
-    QFile file(path());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    for (int n = 0; n < kArticles; ++n) {
-      const QByteArray record = common::encodeRecord(priceListLayout(), sampleArticle(n));
-      if (file.write(record) != record.size()) return;
-    }
-    ok_ = file.flush();
-  }
-  QTemporaryDir dir_;
-  bool ok_ = false;
 };
 
 void reportPeak(benchmark::State& state) {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
-  state.SetBytesProcessed(state.iterations() * qint64(kArticles) * kPriceListRecordSize);
+  benchsupport::reportPeak(state, qint64(kArticles) * kPriceListRecordSize);
 }
 
 void BM_ReadArchiveOnceFloor(benchmark::State& state) {
   if (!Archive::get().ok()) return state.SkipWithError("archive not written");
-  QByteArray buffer(1 << 20, Qt::Uninitialized);
-  for (auto _ : state) {
-    const int fd = ::open(QFile::encodeName(Archive::get().path()).constData(), O_RDONLY | O_CLOEXEC);
-    qint64 total = 0;
-    ssize_t n;
-    while ((n = ::read(fd, buffer.data(), size_t(buffer.size()))) > 0) total += n;
-    ::close(fd);
-    if (total != qint64(kArticles) * kPriceListRecordSize) state.SkipWithError("short read");
-    benchmark::DoNotOptimize(buffer.data());
-  }
+  benchsupport::readFileOnceFloor(state, Archive::get().path(), qint64(kArticles) * kPriceListRecordSize);
   reportPeak(state);
 }
 BENCHMARK(BM_ReadArchiveOnceFloor)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -6,17 +6,11 @@
 //  - "Cerca" in the article picker with that criterion typed, the list filled included.
 // Real time is reported: reading the file is most of a search.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <algorithm>
 
-#include "common/programfolder.h"
+#include "benchsupport.h"
 #include "common/recordlayout.h"
 #include "families/listlines.h"
 #include "families/listpanel.h"
@@ -35,14 +29,9 @@ constexpr int kArticles = 100000;
 // is a specialist visit.
 RecordValues sampleArticle(int n) {
   static const QString words = QStringLiteral("Guanti in nitrile, taglia media; però è già più comodo. ");
-  RecordValues values;
-  for (const common::Field& f : priceListLayout().fields()) {
-    QString text = QString::number(n) + QLatin1Char(' ');
-    while (text.size() < f.capacity) text += words;
-    values.push_back(text.left(std::max(1, f.capacity - n % 3)));
-  }
+  RecordValues values = benchsupport::filledRecord(priceListLayout(), n, words, 1);
   const auto set = [&values](const char* field, const QString& text) {
-    values[std::size_t(priceListLayout().indexOf(QString::fromLatin1(field)))] = text;
+    benchsupport::setField(values, priceListLayout(), field, text);
   };
   set("Descrizione",
       (n % 100 == 0 ? QStringLiteral("Visita specialistica %1") : QStringLiteral("Guanti in nitrile %1")).arg(n));
@@ -54,50 +43,22 @@ RecordValues sampleArticle(int n) {
 // The price list, written once for the whole run into a temporary program folder.
 class PriceList {
 public:
-  static PriceList& get() {
-    static PriceList list;
+  static const benchsupport::TemporaryArchive& get() {
+    static const benchsupport::TemporaryArchive list(priceListLayout(), kArticles, sampleArticle,
+                                                     &registers::priceListArchivePath);
     return list;
   }
-  bool ok() const { return ok_; }
-  QString path() const { return registers::priceListArchivePath(); }
-
-private:
-  PriceList() {
-    if (!dir_.isValid()) return;
-    common::setProgramFolder(dir_.path());
-    QFile file(path());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    for (int n = 0; n < kArticles; ++n) {
-      const QByteArray record = common::encodeRecord(priceListLayout(), sampleArticle(n));
-      if (file.write(record) != record.size()) return;
-    }
-    ok_ = file.flush();
-  }
-  QTemporaryDir dir_;
-  bool ok_ = false;
 };
 
 void reportPeak(benchmark::State& state) {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
-  state.SetBytesProcessed(state.iterations() * qint64(kArticles) * kPriceListRecordSize);
+  benchsupport::reportPeak(state, qint64(kArticles) * kPriceListRecordSize);
 }
 
 // ---- the floor ----------------------------------------------------------------------------
 
 void BM_ReadPriceListOnceFloor(benchmark::State& state) {
   if (!PriceList::get().ok()) return state.SkipWithError("price list not written");
-  QByteArray buffer(1 << 20, Qt::Uninitialized);
-  for (auto _ : state) {
-    const int fd = ::open(QFile::encodeName(PriceList::get().path()).constData(), O_RDONLY | O_CLOEXEC);
-    qint64 total = 0;
-    ssize_t n;
-    while ((n = ::read(fd, buffer.data(), size_t(buffer.size()))) > 0) total += n;
-    ::close(fd);
-    if (total != qint64(kArticles) * kPriceListRecordSize) state.SkipWithError("short read");
-    benchmark::DoNotOptimize(buffer.data());
-  }
+  benchsupport::readFileOnceFloor(state, PriceList::get().path(), qint64(kArticles) * kPriceListRecordSize);
   reportPeak(state);
 }
 BENCHMARK(BM_ReadPriceListOnceFloor)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "benchsupport.h"
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"
 #include "patients/patientrecord.h"
@@ -32,12 +33,7 @@ constexpr int kSamples = 16;
 // A card with every field filled close to its capacity, accented letters included.
 RecordValues sampleCard(int n) {
   static const QString words = QStringLiteral("Visita di controllo, ablazione tartaro; però è già più comoda. ");
-  RecordValues values;
-  for (const common::Field& f : patientLayout().fields()) {
-    QString text = QString::number(n) + QLatin1Char(' ');
-    while (text.size() < f.capacity) text += words;
-    values.push_back(text.left(std::max(0, f.capacity - n % 3)));
-  }
+  RecordValues values = benchsupport::filledRecord(patientLayout(), n, words, 0);
   values[0] = QStringLiteral("Rossi %1").arg(n);
   return values;
 }

@@ -9,17 +9,10 @@
 // archive: compare the peak resident size of the search alone with the file's size.
 // Real time is reported: reading the file is most of a search.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <algorithm>
-#include <memory>
 
-#include "common/programfolder.h"
+#include "benchsupport.h"
 #include "common/recordlayout.h"
 #include "families/listlines.h"
 #include "families/listpanel.h"
@@ -37,12 +30,7 @@ constexpr int kCards = 10000;
 // A card with every field filled close to its capacity; one surname in a hundred is Verdi.
 RecordValues sampleCard(int n) {
   static const QString words = QStringLiteral("Visita di controllo, ablazione tartaro; però è già più comoda. ");
-  RecordValues values;
-  for (const common::Field& f : patientLayout().fields()) {
-    QString text = QString::number(n) + QLatin1Char(' ');
-    while (text.size() < f.capacity) text += words;
-    values.push_back(text.left(std::max(1, f.capacity - n % 3)));
-  }
+  RecordValues values = benchsupport::filledRecord(patientLayout(), n, words, 1);
   values[0] = (n % 100 == 0 ? QStringLiteral("Verdi %1") : QStringLiteral("Rossi %1")).arg(n);
   values[1] = QStringLiteral("Maria Vittoria");
   return values;
@@ -51,50 +39,19 @@ RecordValues sampleCard(int n) {
 // The archive, written once for the whole run into a temporary program folder.
 class Archive {
 public:
-  static Archive& get() {
-    static Archive archive;
+  static const benchsupport::TemporaryArchive& get() {
+    static const benchsupport::TemporaryArchive archive(patientLayout(), kCards, sampleCard, &patients::patientArchivePath);
     return archive;
   }
-  bool ok() const { return ok_; }
-  QString path() const { return dir_.filePath(QStringLiteral("Pazienti.pro")); }
-
-private:
-  Archive() {
-    if (!dir_.isValid()) return;
-    common::setProgramFolder(dir_.path());
-    QFile file(path());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    for (int n = 0; n < kCards; ++n) {
-      const QByteArray record = common::encodeRecord(patientLayout(), sampleCard(n));
-      if (file.write(record) != record.size()) return;
-    }
-    ok_ = file.flush();
-  }
-  QTemporaryDir dir_;
-  bool ok_ = false;
 };
 
-void reportPeak(benchmark::State& state) {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
-  state.SetBytesProcessed(state.iterations() * qint64(kCards) * kPatientRecordSize);
-}
+void reportPeak(benchmark::State& state) { benchsupport::reportPeak(state, qint64(kCards) * kPatientRecordSize); }
 
 // ---- the floor ----------------------------------------------------------------------------
 
 void BM_ReadArchiveOnceFloor(benchmark::State& state) {
   if (!Archive::get().ok()) return state.SkipWithError("archive not written");
-  QByteArray buffer(1 << 20, Qt::Uninitialized);
-  for (auto _ : state) {
-    const int fd = ::open(QFile::encodeName(Archive::get().path()).constData(), O_RDONLY | O_CLOEXEC);
-    qint64 total = 0;
-    ssize_t n;
-    while ((n = ::read(fd, buffer.data(), size_t(buffer.size()))) > 0) total += n;
-    ::close(fd);
-    if (total != qint64(kCards) * kPatientRecordSize) state.SkipWithError("short read");
-    benchmark::DoNotOptimize(buffer.data());
-  }
+  benchsupport::readFileOnceFloor(state, Archive::get().path(), qint64(kCards) * kPatientRecordSize);
   reportPeak(state);
 }
 BENCHMARK(BM_ReadArchiveOnceFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -160,9 +117,7 @@ void BM_FillListWithEveryCard(benchmark::State& state) {
     benchmark::DoNotOptimize(list.visualRect(list.model()->index(kCards - 1, 0)));
     benchmark::DoNotOptimize(list.grab());
   }
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_rss_MB"] = benchsupport::peakMegabytes();
 }
 BENCHMARK(BM_FillListWithEveryCard)->Unit(benchmark::kMillisecond)->UseRealTime();
 

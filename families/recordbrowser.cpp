@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -436,6 +437,42 @@ void RecordBrowserForm::fillForm(const common::RecordValues& values) {
   if (fieldControls_.empty()) indexControls();
   for (std::size_t i = 0; i < fieldControls_.size() && i < values.size(); ++i)
     if (fieldControls_[i]) platform::setControlText(fieldControls_[i], common::trimmed(values[i]));
+}
+
+QWidget* RecordBrowserForm::buildBoard() {
+  statusHint()->clearOn(this);
+  buildAttachmentSlots();
+  auto* board = new QWidget(this);
+  board->setObjectName(QStringLiteral("panContenuto"));
+  statusHint()->clearOn(board);
+  board->setMaximumSize(1240, 900);
+  return board;
+}
+
+void RecordBrowserForm::centreBoard(QWidget* board) {
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(10, 10, 10, 10);
+  layout->addWidget(board, 0, 0, Qt::AlignCenter);
+}
+
+void RecordBrowserForm::buildColumnCard(const std::vector<CardSection>& sections, const QList<FieldButton>& buttons,
+                                        const QString& readyText, CaptionPlacement captions) {
+  QWidget* board = buildBoard();
+  auto* column = new QVBoxLayout(board);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  column->addWidget(buildToolbar());
+  for (QWidget* section : buildCardSections(sections, buttons, captions)) column->addWidget(section);
+  column->addStretch(1);
+  column->addWidget(buildStatusBar(readyText));
+  centreBoard(board);
+}
+
+bool RecordBrowserForm::requireField(const QString& controlName, const QString& warning) {
+  if (!common::trimmed(platform::controlText(control(controlName))).isEmpty()) return true;
+  platform::warning(this, warning);
+  focusFirstField();
+  return false;
 }
 
 void RecordBrowserForm::focusFirstField() {

@@ -240,6 +240,21 @@ protected:
   // The status bar holding panInfo.
   QWidget* buildStatusBar(const QString& readyText);
 
+  // The board of a card, `panContenuto`, at most 1240 by 900 pixels; the window and the board
+  // clear the status hint, and the card's attachment slots are made first.
+  QWidget* buildBoard();
+  // Places `board` in the middle of the window, 10 pixels from its edges.
+  void centreBoard(QWidget* board);
+  // A card laid out in one column of the board: the toolbar, the sections of the table
+  // (buildCardSections), the status bar showing `readyText` at the bottom; the board centred
+  // in the window.
+  void buildColumnCard(const std::vector<CardSection>& sections, const QList<FieldButton>& buttons,
+                       const QString& readyText, CaptionPlacement captions = CaptionPlacement::Above);
+
+  // The save's check of a field that must not be blank: with a blank field it shows
+  // `warning`, puts the focus on the first field and returns false.
+  bool requireField(const QString& controlName, const QString& warning);
+
   // Builds the window's sections and toolbar; runs once, before the first show.
   virtual void buildContent() = 0;
 

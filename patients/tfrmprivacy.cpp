@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <span>
 
 #include "common/datetext.h"
 #include "common/inifile.h"
@@ -34,10 +35,11 @@ struct Piece {
 constexpr Piece F(const char* fixed) { return {false, fixed}; }
 constexpr Piece V(const char* control) { return {true, control}; }
 
-// The document after the opening font and colour tables, piece by piece. Accented letters
+// The document after the opening font and colour tables, piece by piece, in parts: the
+// opening, the patient, the notice, the patient again, the declaration. Accented letters
 // stand as the document writes them: mostly as \'xx escapes, as plain Windows-1252
 // letters in the data controller's paragraph and in rights 3 and 4.
-const Piece kDocument[] = {
+const Piece kOpening[] = {
     F(R"(\viewkind4\uc1\pard\qc\b\f0\fs40 Consenso al trattamento dei dati personali e sensibili)"),
     F(R"(\par \b0\fs28 (Informativa ai sensi del Regolamento UE 2016/679))"),
     F(R"(\par ______________________________________________________)"),
@@ -62,6 +64,11 @@ const Piece kDocument[] = {
     F(R"(\b0 , informa che i dati anagrafici e sanitari qualificati come personali dalla legge (ivi )"
       R"(compresi dati personali inerenti allo stato di salute, alla vita sessuale e all'origine )"
       R"(razziale ed etnica), ad esso forniti dal Paziente Sig. \b )"),
+};
+
+// The patient as both the notice and the declaration name them: name, birth, residence and
+// tax code.
+const Piece kPatient[] = {
     V("txtPaziente"),
     F(R"(\b0 , nato a \b )"),
     V("txtComuneNasc"),
@@ -79,6 +86,9 @@ const Piece kDocument[] = {
     V("txtIndirizzo"),
     F(R"(\b0 , codice fiscale: \b )"),
     V("txtCodFisc"),
+};
+
+const Piece kNotice[] = {
     F(R"(\b0 , recapito telefonico: \b )"),
     V("txtRecapito"),
     F(R"(\b0 , saranno trattati come di seguito descritto:)"),
@@ -162,23 +172,9 @@ const Piece kDocument[] = {
     F(R"(\par \pard\qc\b DICHIARAZIONE DEL PAZIENTE)"),
     F(R"(\par)"),
     F(R"(\par \pard\qj\b0 Io sottoscritto \b )"),
-    V("txtPaziente"),
-    F(R"(\b0 , nato a \b )"),
-    V("txtComuneNasc"),
-    F(R"(\b0  (\b )"),
-    V("txtProvNasc"),
-    F(R"(\b0 ) il \b )"),
-    V("txtDataNasc"),
-    F(R"(\b0 , residente a \b )"),
-    V("txtComuneRes"),
-    F(R"(\b0  (\b )"),
-    V("txtProvRes"),
-    F(R"(\b0 ), CAP: \b )"),
-    V("txtCapRes"),
-    F(R"(\b0  in \b )"),
-    V("txtIndirizzo"),
-    F(R"(\b0 , codice fiscale: \b )"),
-    V("txtCodFisc"),
+};
+
+const Piece kDeclaration[] = {
     F(R"(\b0 , esprimo il mio libero consenso al trattamento dei dati personali e particolari. A tal )"
       R"(fine dichiaro di essere stato informato su:)"),
     F(R"(\par \b 1)\b0  le finalit\'e0 e le modalit\'e0 del trattamento cui sono destinati i dati, )"
@@ -218,11 +214,15 @@ const Piece kDocument[] = {
 QByteArray privacyDocument(const std::function<QString(const QString& control)>& valueOf) {
   common::RtfText document;
   document.fixed(common::rtfOpening());
-  for (const Piece& piece : kDocument) {
-    if (piece.control)
-      document.value(valueOf(QString::fromLatin1(piece.text)));
-    else
-      document.fixed(QString::fromUtf8(piece.text));
+  for (std::span<const Piece> part : {std::span<const Piece>(kOpening), std::span<const Piece>(kPatient),
+                                       std::span<const Piece>(kNotice), std::span<const Piece>(kPatient),
+                                       std::span<const Piece>(kDeclaration)}) {
+    for (const Piece& piece : part) {
+      if (piece.control)
+        document.value(valueOf(QString::fromLatin1(piece.text)));
+      else
+        document.fixed(QString::fromUtf8(piece.text));
+    }
   }
   return document.bytes();
 }

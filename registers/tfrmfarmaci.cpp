@@ -1,10 +1,7 @@
 #include "registers/tfrmfarmaci.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QVBoxLayout>
 
-#include "common/text.h"
 #include "platform/formats.h"
 #include "platform/input.h"
 #include "platform/widgets.h"
@@ -117,34 +114,13 @@ TfrmFarmaci::TfrmFarmaci(QWidget* owner) : RecordBrowserForm(drugTable(), owner)
 }
 
 void TfrmFarmaci::buildContent() {
-  statusHint()->clearOn(this);
-  buildAttachmentSlots();
-  auto* board = new QWidget(this);
-  board->setObjectName(QStringLiteral("panContenuto"));
-  statusHint()->clearOn(board);
-  board->setMaximumSize(1240, 900);
-  auto* column = new QVBoxLayout(board);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(8);
-  column->addWidget(buildToolbar());
   // Captions beside their fields keep the fourteen rows on a screen 768 pixels high.
-  for (QWidget* section : buildCardSections(sections(), {}, families::CaptionPlacement::Beside)) column->addWidget(section);
-  column->addStretch(1);
-  column->addWidget(buildStatusBar(readyText()));
+  buildColumnCard(sections(), {}, readyText(), families::CaptionPlacement::Beside);
   statusHint()->add(control(QStringLiteral("chkDaOrdinare")),
                     QStringLiteral("Contrassegna questa casella per indicare che il farmaco va ordinato."));
-
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(10, 10, 10, 10);
-  layout->addWidget(board, 0, 0, Qt::AlignCenter);
 }
 
-bool TfrmFarmaci::checkBeforeSave() {
-  if (!common::trimmed(platform::controlText(control(QStringLiteral("txtFarmaco")))).isEmpty()) return true;
-  platform::warning(this, nameWarning());
-  focusFirstField();
-  return false;
-}
+bool TfrmFarmaci::checkBeforeSave() { return requireField(QStringLiteral("txtFarmaco"), nameWarning()); }
 
 void TfrmFarmaci::duplicateClears() {
   // The copy is not yet to be ordered: the mark is not duplicated.

@@ -148,12 +148,7 @@ TfrmFornitori::TfrmFornitori(QWidget* owner) : RecordBrowserForm(supplierTable()
 }
 
 void TfrmFornitori::buildContent() {
-  statusHint()->clearOn(this);
-  buildAttachmentSlots();
-  auto* board = new QWidget(this);
-  board->setObjectName(QStringLiteral("panContenuto"));
-  statusHint()->clearOn(board);
-  board->setMaximumSize(1240, 900);
+  QWidget* board = buildBoard();
 
   auto* cards = new QVBoxLayout;
   cards->setSpacing(8);
@@ -173,18 +168,10 @@ void TfrmFornitori::buildContent() {
   grid->addWidget(buildToolbar(Qt::Vertical, 0, kColumnGroups), 0, 1);
   grid->addLayout(bottom, 1, 0, 1, 2);
   grid->setColumnStretch(0, 1);
-
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(10, 10, 10, 10);
-  layout->addWidget(board, 0, 0, Qt::AlignCenter);
+  centreBoard(board);
 }
 
-bool TfrmFornitori::checkBeforeSave() {
-  if (!common::trimmed(platform::controlText(control(QStringLiteral("txtDitta")))).isEmpty()) return true;
-  platform::warning(this, companyWarning());
-  focusFirstField();
-  return false;
-}
+bool TfrmFornitori::checkBeforeSave() { return requireField(QStringLiteral("txtDitta"), companyWarning()); }
 
 void TfrmFornitori::ownCommand(const QString& buttonName) {
   if (buttonName == QLatin1String("cmdFile")) {

@@ -1,7 +1,5 @@
 #include "registers/tfrmservizi.h"
 
-#include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "common/decimal.h"
 #include "common/text.h"
@@ -139,26 +137,7 @@ TfrmServizi::TfrmServizi(QWidget* owner) : RecordBrowserForm(priceListTable(), o
   setGradientBackground(true);
 }
 
-void TfrmServizi::buildContent() {
-  statusHint()->clearOn(this);
-  buildAttachmentSlots();
-  auto* board = new QWidget(this);
-  board->setObjectName(QStringLiteral("panContenuto"));
-  statusHint()->clearOn(board);
-  board->setMaximumSize(1240, 900);
-  auto* column = new QVBoxLayout(board);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(8);
-  column->addWidget(buildToolbar());
-
-  for (QWidget* section : buildCardSections(sections(), fieldButtons())) column->addWidget(section);
-  column->addStretch(1);
-  column->addWidget(buildStatusBar(readyText()));
-
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(10, 10, 10, 10);
-  layout->addWidget(board, 0, 0, Qt::AlignCenter);
-}
+void TfrmServizi::buildContent() { buildColumnCard(sections(), fieldButtons(), readyText()); }
 
 QString TfrmServizi::text(const QString& controlName) const {
   return common::trimmed(platform::controlText(control(controlName)));
@@ -201,11 +180,7 @@ bool TfrmServizi::roundWholeNumber(const QString& controlName) {
 }
 
 bool TfrmServizi::checkBeforeSave() {
-  if (text(QStringLiteral("txtDescrizione")).isEmpty()) {
-    platform::warning(this, descriptionWarning());
-    focusFirstField();
-    return false;
-  }
+  if (!requireField(QStringLiteral("txtDescrizione"), descriptionWarning())) return false;
   if (text(QStringLiteral("txtPrezzo")).isEmpty()) {
     platform::warning(this, priceWarning());
     control(QStringLiteral("txtPrezzo"))->setFocus(Qt::OtherFocusReason);

@@ -23,9 +23,12 @@
 #include "platform/input.h"
 #include "platform/widgets.h"
 #include "shell/tfrmguida.h"
+#include "tests/support/files.h"
 #include "tests/support/shellfixture.h"
 
 namespace {
+
+using testing_support::sameBytes;
 
 using platform::Answer;
 using platform::BoxKind;
@@ -60,17 +63,6 @@ QByteArray emptyPatientRow() {
 }
 
 const QByteArray kClosing = "</table></body></html>";
-
-// Equal bytes, or where they part, without printing megabytes.
-::testing::AssertionResult sameBytes(const QByteArray& actual, const QByteArray& expected) {
-  if (actual == expected) return ::testing::AssertionSuccess();
-  qsizetype i = 0;
-  while (i < actual.size() && i < expected.size() && actual[i] == expected[i]) ++i;
-  const qsizetype from = std::max<qsizetype>(0, i - 40);
-  return ::testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size() << ", first difference at "
-                                       << i << ":\n  actual   ..." << actual.mid(from, 100).toStdString()
-                                       << "\n  expected ..." << expected.mid(from, 100).toStdString();
-}
 
 class Exports : public testing_support::RegistryTest {
 protected:

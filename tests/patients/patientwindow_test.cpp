@@ -15,6 +15,8 @@
 #include "shell/tfrmallegacartella.h"
 #include "shell/tfrmavvio.h"
 #include "shell/tfrmguida.h"
+#include "tests/support/cardcommands.h"
+#include "tests/support/records.h"
 #include "tests/support/shellfixture.h"
 
 namespace {
@@ -41,13 +43,10 @@ protected:
 
   // Writes records straight into the archive: surname and name of each.
   void storeRecords(const QStringList& surnames) {
-    common::RecordArchive a(archive(), patients::kPatientRecordSize);
-    for (const QString& surname : surnames) {
-      common::RecordValues values(patients::patientLayout().fields().size());
-      values[0] = surname;
-      values[1] = QStringLiteral("Nome di ") + surname;
-      a.append(common::encodeRecord(patients::patientLayout(), values));
-    }
+    std::vector<testing_support::NamedFields> records;
+    for (const QString& surname : surnames)
+      records.push_back({{QStringLiteral("Cognome"), surname}, {QStringLiteral("Nome"), QStringLiteral("Nome di ") + surname}});
+    testing_support::storeRecords(archive(), patients::patientLayout(), records);
   }
 
   TfrmAvvio* menu;
@@ -179,29 +178,21 @@ TEST_F(PatientWindow, ADuplicateWhoseArchiveFailsChangesNothing) {
   EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblFile01"))->text(), QStringLiteral("lastra.jpg"));
 }
 
-struct Browse {
-  const char* start;    // lblPosizione before
-  const char* button;
-  const char* surname;  // the card shown after, "" for unchanged
-  const char* after;    // lblPosizione after
-};
-
 TEST_F(PatientWindow, BrowsingFollowsThePositionRules) {
   storeRecords({QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre")});
-  const Browse cases[] = {
+  const testing_support::BrowseCase cases[] = {
       {"", "cmdPrimo", "Uno", "1"},     {"", "cmdIndietro", "Uno", "1"},  {"", "cmdAvanti", "Uno", "1"},
       {"", "cmdUltimo", "Tre", "3"},    {"1", "cmdIndietro", "", "1"},    {"1", "cmdAvanti", "Due", "2"},
       {"2", "cmdIndietro", "Uno", "1"}, {"2", "cmdAvanti", "Tre", "3"},   {"3", "cmdAvanti", "", "3"},
       {"3", "cmdIndietro", "Due", "2"}, {"3", "cmdPrimo", "Uno", "1"},    {"1", "cmdUltimo", "Tre", "3"},
   };
-  for (const Browse& c : cases) {
+  for (const testing_support::BrowseCase& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " " + c.button);
-    edit(QStringLiteral("txtCognome"))->setText(QStringLiteral("digitato"));
-    w->lblPosizione->setText(QString::fromLatin1(c.start));
-    click(c.button);
-    const QString expected = *c.surname ? QString::fromLatin1(c.surname) : QStringLiteral("digitato");
-    EXPECT_EQ(edit(QStringLiteral("txtCognome"))->text(), expected);
-    EXPECT_EQ(position(), QString::fromLatin1(c.after));
+    const testing_support::BrowseRun run = testing_support::runBrowse(
+        *w, edit(QStringLiteral("txtCognome")), QString::fromLatin1(c.start), [&] { click(c.button); });
+    const QString expected = *c.shown ? QString::fromLatin1(c.shown) : QStringLiteral("digitato");
+    EXPECT_EQ(run.shown, expected);
+    EXPECT_EQ(run.position, QString::fromLatin1(c.after));
   }
   EXPECT_TRUE(modal.asked().empty());
   EXPECT_EQ(w->lblTitoloSez[0]->text(), QStringLiteral("INFORMAZIONI ANAGRAFICHE - Tre Nome di Tre"));
@@ -333,13 +324,7 @@ TEST_F(PatientWindow, ThePatientFolderIsMadeOnlyForAStoredCard) {
 }
 
 TEST_F(PatientWindow, CheckButtonsHandTheTrimmedFieldToTheirDialog) {
-  struct Check {
-    const char* field;
-    const char* text;
-    const char* button;
-    const char* dialog;
-  };
-  const Check checks[] = {
+  const testing_support::CheckButtonCase checks[] = {
       {"txtCodFisc", " 12345678901 ", "btnCodFisc", "TfrmPartitaIva"},
       {"txtCodFisc", "RSSMRA80A01H501U", "btnCodFisc", "TfrmCodFisc"},
       {"txtCodFisc", "", "btnCodFisc", "TfrmCodFisc"},
@@ -347,21 +332,13 @@ TEST_F(PatientWindow, CheckButtonsHandTheTrimmedFieldToTheirDialog) {
       {"txtIban", "IT60X0542811101000000123456", "btnIvaMan", "TfrmIban"},
       {"txtCarta", "4111111111111111", "btnCarta", "TfrmCarta"},
   };
-  for (const Check& c : checks) {
+  for (const testing_support::CheckButtonCase& c : checks) {
     SCOPED_TRACE(c.button);
-    modal.clear();
-    edit(QString::fromLatin1(c.field))->setText(QString::fromLatin1(c.text));
-    QString entry = QStringLiteral("unset");
-    modal.onDialog([&](QDialog& d) {
-      for (auto* e : d.findChildren<QLineEdit*>())
-        if (e->isVisibleTo(&d)) entry = e->text();
-      return int(QDialog::Rejected);
-    });
-    const common::RecordValues before = w->storeForm();
-    click(c.button);
-    EXPECT_EQ(modal.dialogsShown(), QStringList{QString::fromLatin1(c.dialog)});
-    EXPECT_EQ(entry, QString::fromLatin1(c.text).trimmed());
-    EXPECT_EQ(w->storeForm(), before);
+    const testing_support::CheckButtonRun run = testing_support::runCheckButton(
+        modal, *w, edit(QString::fromLatin1(c.field)), QString::fromLatin1(c.text), [&] { click(c.button); });
+    EXPECT_EQ(run.dialogsShown, QStringList{QString::fromLatin1(c.dialog)});
+    EXPECT_EQ(run.entry, QString::fromLatin1(c.text).trimmed());
+    EXPECT_EQ(run.after, run.before);
   }
 }
 

@@ -19,6 +19,8 @@
 
 namespace {
 
+using testing_support::sameBytes;
+
 using platform::Answer;
 using platform::BoxKind;
 using Fields = std::vector<std::pair<QString, QString>>;
@@ -54,17 +56,6 @@ QByteArray fileRow(const std::vector<QByteArray>& values) {
 }
 
 const QByteArray kClosing = "</table></body></html>";
-
-::testing::AssertionResult sameBytes(const QByteArray& actual, const QByteArray& expected) {
-  if (actual == expected) return ::testing::AssertionSuccess();
-  qsizetype i = 0;
-  while (i < actual.size() && i < expected.size() && actual[i] == expected[i]) ++i;
-  const qsizetype from = std::max<qsizetype>(0, i - 60);
-  return ::testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size()
-                                       << ", first difference at " << i << ":\n  actual   ..."
-                                       << actual.mid(from, 140).toStdString() << "\n  expected ..."
-                                       << expected.mid(from, 140).toStdString();
-}
 
 class RegisterExports : public testing_support::RegisterTest {
 protected:

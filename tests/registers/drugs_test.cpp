@@ -62,10 +62,7 @@ TEST_F(DrugWindow, EnterMovesAlongTheRecordOrder) {
   };
   for (const auto& [from, to] : steps) {
     SCOPED_TRACE(from);
-    QWidget* field = w->control(QString::fromLatin1(from));
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(w->focusWidget(), w->control(QString::fromLatin1(to)));
+    EXPECT_EQ(focusAfterEnter(from), w->control(QString::fromLatin1(to)));
   }
   EXPECT_TRUE(modal.asked().empty());
 }

@@ -14,6 +14,7 @@
 #include "registers/registerrecords.h"
 #include "registers/registerwindows.h"
 #include "shell/tfrmavvio.h"
+#include "tests/support/records.h"
 #include "tests/support/shellfixture.h"
 
 namespace testing_support {
@@ -60,18 +61,20 @@ protected:
     w->lblPosizione->setFocus(Qt::OtherFocusReason);
   }
   QString position() const { return w->lblPosizione->text(); }
+  // Presses Enter in a field and returns the widget that has the focus afterwards.
+  QWidget* focusAfterEnter(const char* from) {
+    QWidget* field = w->control(QString::fromLatin1(from));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    return w->focusWidget();
+  }
 
   QString archive(const QString& file) const { return folder.path(file); }
 
-  // Appends records whose fields are set by name; every other field is empty.
+  // The shared storeRecords, found by name from the register tests.
   static void storeRecords(const QString& path, const common::RecordLayout& layout,
-                           const std::vector<std::vector<std::pair<QString, QString>>>& records) {
-    common::RecordArchive a(path, layout.size());
-    for (const auto& fields : records) {
-      common::RecordValues values(layout.fields().size());
-      for (const auto& [field, value] : fields) values[layout.indexOf(field)] = value;
-      a.append(common::encodeRecord(layout, values));
-    }
+                           const std::vector<NamedFields>& records) {
+    testing_support::storeRecords(path, layout, records);
   }
 
   // The stored record at a 0-based index, decoded.

@@ -9,6 +9,7 @@
 #include "shell/tfrmallegacartella.h"
 #include "shell/tfrmguida.h"
 #include "tests/registers/registerfixture.h"
+#include "tests/support/cardcommands.h"
 
 namespace {
 
@@ -106,27 +107,19 @@ TEST_P(RegisterWindow, ABlankRequiredFieldIsRefusedBeforeTheArchiveIsTouched) {
   EXPECT_FALSE(folder.exists(file()));
 }
 
-struct Browse {
-  const char* start;  // lblPosizione before
-  const char* button;
-  const char* shown;  // the card shown after, "" for unchanged
-  const char* after;  // lblPosizione after
-};
-
 TEST_P(RegisterWindow, BrowsingFollowsThePositionRules) {
   store({QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre")});
-  const Browse cases[] = {
+  const testing_support::BrowseCase cases[] = {
       {"", "cmdPrimo", "Uno", "1"},     {"", "cmdIndietro", "Uno", "1"}, {"", "cmdAvanti", "Uno", "1"},
       {"", "cmdUltimo", "Tre", "3"},    {"1", "cmdIndietro", "", "1"},   {"1", "cmdAvanti", "Due", "2"},
       {"2", "cmdIndietro", "Uno", "1"}, {"3", "cmdAvanti", "", "3"},     {"3", "cmdIndietro", "Due", "2"},
   };
-  for (const Browse& c : cases) {
+  for (const testing_support::BrowseCase& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " " + c.button);
-    edit(first())->setText(QStringLiteral("digitato"));
-    w->lblPosizione->setText(QString::fromLatin1(c.start));
-    click(QString::fromLatin1(c.button));
-    EXPECT_EQ(edit(first())->text(), *c.shown ? QString::fromLatin1(c.shown) : QStringLiteral("digitato"));
-    EXPECT_EQ(position(), QString::fromLatin1(c.after));
+    const testing_support::BrowseRun run = testing_support::runBrowse(
+        *w, edit(first()), QString::fromLatin1(c.start), [&] { click(QString::fromLatin1(c.button)); });
+    EXPECT_EQ(run.shown, *c.shown ? QString::fromLatin1(c.shown) : QStringLiteral("digitato"));
+    EXPECT_EQ(run.position, QString::fromLatin1(c.after));
   }
   EXPECT_TRUE(modal.asked().empty());
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "tests/registers/registerfixture.h"
+#include "tests/support/cardcommands.h"
 
 namespace {
 
@@ -44,23 +45,14 @@ TEST_F(SupplierWindow, EnterMovesAlongTheRingSkippingTheMark) {
   };
   for (const auto& [from, to] : steps) {
     SCOPED_TRACE(from);
-    QWidget* field = w->control(QString::fromLatin1(from));
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(w->focusWidget(), w->control(QString::fromLatin1(to)));
+    EXPECT_EQ(focusAfterEnter(from), w->control(QString::fromLatin1(to)));
   }
   EXPECT_TRUE(modal.asked().empty());
   EXPECT_FALSE(folder.exists(QStringLiteral("Fornitori.pro")));
 }
 
 TEST_F(SupplierWindow, CheckButtonsHandTheTrimmedFieldToTheirDialog) {
-  struct Check {
-    const char* field;
-    const char* text;
-    const char* button;
-    const char* dialog;
-  };
-  const Check checks[] = {
+  const testing_support::CheckButtonCase checks[] = {
       {"txtCodFisc", " 12345678901 ", "btnCodFisc", "TfrmPartitaIva"},
       {"txtCodFisc", "RSSMRA80A01H501U", "btnCodFisc", "TfrmCodFisc"},
       {"txtCodFisc", "", "btnCodFisc", "TfrmCodFisc"},
@@ -68,21 +60,13 @@ TEST_F(SupplierWindow, CheckButtonsHandTheTrimmedFieldToTheirDialog) {
       {"txtIban", " IT60X054281110100000012345", "btnIban", "TfrmIban"},
       {"txtCarta", "4111111111111111 ", "btnCarta", "TfrmCarta"},
   };
-  for (const Check& c : checks) {
+  for (const testing_support::CheckButtonCase& c : checks) {
     SCOPED_TRACE(c.button);
-    modal.clear();
-    edit(QString::fromLatin1(c.field))->setText(QString::fromLatin1(c.text));
-    QString entry = QStringLiteral("unset");
-    modal.onDialog([&](QDialog& d) {
-      for (auto* e : d.findChildren<QLineEdit*>())
-        if (e->isVisibleTo(&d)) entry = e->text();
-      return int(QDialog::Rejected);
-    });
-    const common::RecordValues before = w->storeForm();
-    click(QString::fromLatin1(c.button));
-    EXPECT_EQ(modal.dialogsShown(), QStringList{QString::fromLatin1(c.dialog)});
-    EXPECT_EQ(entry, QString::fromLatin1(c.text).trimmed());
-    EXPECT_EQ(w->storeForm(), before);
+    const testing_support::CheckButtonRun run = testing_support::runCheckButton(
+        modal, *w, edit(QString::fromLatin1(c.field)), QString::fromLatin1(c.text), [&] { click(QString::fromLatin1(c.button)); });
+    EXPECT_EQ(run.dialogsShown, QStringList{QString::fromLatin1(c.dialog)});
+    EXPECT_EQ(run.entry, QString::fromLatin1(c.text).trimmed());
+    EXPECT_EQ(run.after, run.before);
   }
 }
 
