@@ -74,6 +74,14 @@ ToolbarButton standardButton(const char* name, const QString& hint) {
   return {QString::fromLatin1(name), QString(), QSize(37, 39), QString::fromLatin1(name), hint};
 }
 
+ToolbarGroup navigationGroup() {
+  return {{standardButton("cmdPrimo", QStringLiteral("Visualizza la prima scheda in archivio.")),
+           standardButton("cmdIndietro", QStringLiteral("Visualizza la scheda precedente in archivio.")),
+           standardButton("cmdAvanti", QStringLiteral("Visualizza la scheda successiva in archivio.")),
+           standardButton("cmdUltimo", QStringLiteral("Visualizza l'ultima scheda in archivio."))},
+          true};
+}
+
 QLabel* fieldCaption(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setFont(platform::font(QStringLiteral("Verdana"), 11, true));

@@ -52,6 +52,9 @@ struct ToolbarGroup {
   bool holdsPosition = false;  // the position label sits after the group's second button
 };
 
+// The browse group every register has: first, previous, the position label, next, last.
+ToolbarGroup navigationGroup();
+
 struct RecordBrowserTable {
   QString caption;
   std::function<QString()> archivePath;      // the archive, worked out when a command runs

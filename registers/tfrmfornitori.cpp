@@ -87,11 +87,7 @@ QList<ToolbarGroup> toolbar() {
       {{recontact, standardButton("cmdEsporta", QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."))}},
       {{standardButton("cmdGuida", QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")),
         standardButton("cmdEsci", QStringLiteral("Esci da questa schermata di lavoro."))}},
-      {{standardButton("cmdPrimo", QStringLiteral("Visualizza la prima scheda in archivio.")),
-        standardButton("cmdIndietro", QStringLiteral("Visualizza la scheda precedente in archivio.")),
-        standardButton("cmdAvanti", QStringLiteral("Visualizza la scheda successiva in archivio.")),
-        standardButton("cmdUltimo", QStringLiteral("Visualizza l'ultima scheda in archivio."))},
-       true},
+      families::navigationGroup(),
   };
 }
 
