@@ -538,8 +538,10 @@ void RecordBrowserForm::cmdSalvaClick() {
       position = archive.append(record);
       appended = true;
     }
-    archive.close();
+    // The record is written and synced: the card is at its position from now on, even if
+    // closing the file fails, so that a second save updates it instead of appending a copy.
     lblPosizione->setText(QString::number(position));
+    archive.close();
   } catch (const std::exception&) {
     reportArchiveFailure(table_.saveErrorBox);
     return;

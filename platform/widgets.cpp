@@ -200,8 +200,9 @@ void setControlText(QWidget* control, const QString& text) {
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(text);
   } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
-    if (text == QStringLiteral("Sì")) check->setChecked(true);
-    else if (text == QStringLiteral("No")) check->setChecked(false);
+    // Anything but "Sì" (a blank or damaged mark) reads as not ticked, so a mark of the card
+    // shown before never carries over into the next save.
+    check->setChecked(text == QStringLiteral("Sì"));
   }
 }
 

@@ -143,8 +143,8 @@ QFrame* separator(QWidget* parent);
 QString controlText(const QWidget* control);
 
 // Puts a record field's text into a control: an edit's or label's text, a combo's edit text
-// (its list selection left alone), or for a check box checked on "Sì", unchecked on "No",
-// left as it was otherwise.
+// (its list selection left alone), or for a check box checked on "Sì" and unchecked
+// otherwise.
 void setControlText(QWidget* control, const QString& text);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "shell/tfrmallegacartella.h"
 
+#include "common/cp1252.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,6 +84,27 @@ bool copyReplacing(const QString& source, const QString& target) {
 }
 
 // True when `chosen` is the very file `target` (the user picked it inside the folder).
+// True when both files hold the same bytes.
+bool sameContent(const QString& a, const QString& b) {
+  QFile first(a), second(b);
+  if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly)) return false;
+  if (first.size() != second.size()) return false;
+  while (!first.atEnd()) {
+    if (first.read(1 << 16) != second.read(1 << 16)) return false;
+  }
+  return true;
+}
+
+// The first free name in the folder for a file: "esame.pdf", then "esame (2).pdf", ...
+QString freeName(const QString& folder, const QString& name) {
+  const QFileInfo info(name);
+  const QString base = info.completeBaseName();
+  const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+  QString candidate = name;
+  for (int n = 2; QFileInfo::exists(folder + candidate); ++n) candidate = base + QStringLiteral(" (%1)").arg(n) + suffix;
+  return candidate;
+}
+
 bool sameFile(const QString& chosen, const QString& target) {
   const QString a = QFileInfo(chosen).canonicalFilePath();
   return !a.isEmpty() && a == QFileInfo(target).canonicalFilePath();
@@ -91,10 +114,10 @@ QString ordinal(int n) { return QString::number(n + 1) + QStringLiteral("°"); }
 
 }  // namespace
 
-QString TfrmAllegaCartella::overwriteQuestion() {
+QString TfrmAllegaCartella::unsuitableNameMessage() {
   return QStringLiteral(
-      "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
-      "Si vuole sovrascrivere il file esistente?");
+      "Attenzione: il nome del file è troppo lungo o contiene caratteri non ammessi.\r\n\r\n"
+      "Rinominare il file e ripetere l'operazione.");
 }
 
 QString TfrmAllegaCartella::folderFailedMessage() {
@@ -138,6 +161,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
 
     slot.desc = new QLineEdit(this);
     slot.desc->setObjectName(QStringLiteral("txtDesc") + number);
+    shell::limitTyping(slot.desc, kNameCapacity);  // the record keeps 250 characters
 
     slot.cancella = new platform::PictureButton(QStringLiteral("imgCancella") + number, QStringLiteral("icon_gomma.svg"),
                                                 QSize(22, 22), QStringLiteral("Elimina il ") + ordinal(n) +
@@ -222,6 +246,13 @@ void TfrmAllegaCartella::btnSfogliaClick(int n) {
   const QString chosen = platform::modal().openFileName(this, QStringLiteral("Selezionare il file da allegare:"),
                                                         QString(), QStringLiteral("Tutti i file (*)"));
   if (chosen.isEmpty()) return;
+  // The record keeps the name in 250 Windows-1252 characters: a name that would not come
+  // back unchanged would name a file that is not in the folder.
+  const QString chosenName = QFileInfo(chosen).fileName();
+  if (chosenName.size() > kNameCapacity - 6 || !common::fitsCp1252(chosenName)) {
+    platform::warning(this, unsuitableNameMessage());
+    return;
+  }
   QLineEdit* name = slots_[n].file;
   const QString previousName = name->text();
   name->setText(QFileInfo(chosen).fileName());
@@ -235,9 +266,14 @@ void TfrmAllegaCartella::btnSfogliaClick(int n) {
   }
   // A file picked inside the folder is already the attached copy.
   if (sameFile(chosen, target)) return;
-  // No keeps the file already in the folder under that name; the slot names it.
-  if (QFileInfo::exists(target) && !platform::askYes(this, overwriteQuestion())) return;
-  if (!copyReplacing(chosen, target)) {
+  // The folder is shared by every record: a file of the same name may be another record's
+  // document, so it is never replaced. The same document is reused; a different one is
+  // copied under a free name, which the slot then names.
+  if (QFileInfo::exists(target)) {
+    if (sameContent(chosen, target)) return;
+    name->setText(freeName(folder, common::trimmed(name->text())));
+  }
+  if (!copyReplacing(chosen, folder + common::trimmed(name->text()))) {
     // The record must not name a file that is not in the folder.
     name->setText(previousName);
     platform::warning(this, copyFailedMessage());

@@ -67,8 +67,9 @@ public:
   QPushButton* btnApplica;
   QPushButton* btnAnnulla;
 
-  static QString overwriteQuestion();
   static QString folderFailedMessage();
+  static QString unsuitableNameMessage();
+  static constexpr int kNameCapacity = 250;
   static QString copyFailedMessage();
 
 private:

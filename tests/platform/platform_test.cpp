@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include "platform/modal.h"
 #include "platform/qtmodal.h"
 #include "platform/registry.h"
+#include "platform/widgets.h"
 #include "platform/windows.h"
 #include "tests/support/scriptedmodal.h"
 
@@ -129,6 +131,17 @@ TEST(ShellCommand, QuotesComeOffAndEachKindBecomesItsUrl) {
   EXPECT_TRUE(mail.query(QUrl::FullyDecoded).contains(QStringLiteral("subject=Un oggetto")));
   EXPECT_EQ(urlForShellCommand(QStringLiteral("https://www.velkaro.example/")).host(), QStringLiteral("www.velkaro.example"));
   EXPECT_FALSE(urlForShellCommand(QStringLiteral("\"\"")).isValid());
+}
+
+TEST(ControlText, ACheckBoxIsTickedOnlyBySi) {
+  QCheckBox box;
+  for (const auto& [text, ticked] : {std::pair{QStringLiteral("Sì"), true}, std::pair{QStringLiteral("No"), false},
+                                     std::pair{QStringLiteral("Sì"), true}, std::pair{QString(), false},
+                                     std::pair{QStringLiteral("Sì"), true}, std::pair{QStringLiteral("Si"), false}}) {
+    platform::setControlText(&box, text);
+    EXPECT_EQ(box.isChecked(), ticked) << text.toStdString();
+    EXPECT_EQ(platform::controlText(&box), ticked ? QStringLiteral("Sì") : QStringLiteral("No"));
+  }
 }
 
 TEST(Translations, QtsOwnButtonsSpeakItalian) {

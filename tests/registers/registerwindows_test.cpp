@@ -124,7 +124,7 @@ TEST_P(RegisterWindow, BrowsingFollowsThePositionRules) {
   EXPECT_TRUE(modal.asked().empty());
 }
 
-TEST_P(RegisterWindow, LoadingTrimsEveryFieldAndKeepsAMarkOnAStrangeValue) {
+TEST_P(RegisterWindow, LoadingTrimsEveryFieldAndUnticksAMarkOnAStrangeValue) {
   std::vector<std::pair<QString, QString>> fields;
   for (const common::Field& f : layout().fields()) fields.push_back({f.name, QStringLiteral(" v ")});
   storeRecords(archive(file()), layout(), {fields});
@@ -134,11 +134,12 @@ TEST_P(RegisterWindow, LoadingTrimsEveryFieldAndKeepsAMarkOnAStrangeValue) {
     if (qobject_cast<QCheckBox*>(control)) continue;
     EXPECT_EQ(platform::controlText(control), QStringLiteral("v")) << f.name.toStdString();
   }
-  // A mark that holds neither "Sì" nor "No" leaves the box as it was.
+  // A mark that holds neither "Sì" nor "No" reads as not ticked: the tick of the card shown
+  // before must not carry over into this record at its next save.
   for (QCheckBox* mark : w->findChildren<QCheckBox*>()) {
     mark->setChecked(true);
     click(QStringLiteral("cmdPrimo"));
-    EXPECT_TRUE(mark->isChecked());
+    EXPECT_FALSE(mark->isChecked());
   }
 }
 

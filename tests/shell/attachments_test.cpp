@@ -148,26 +148,46 @@ TEST_F(Attachments, CancellingTheFileDialogChangesNothing) {
   EXPECT_FALSE(folder.exists(kFolder));
 }
 
-TEST_F(Attachments, ANameAlreadyInTheFolderAsksBeforeReplacing) {
+TEST_F(Attachments, AnotherFileOfTheSameNameIsNeverReplaced) {
+  // The folder is shared: "esame.pdf" may be another record's document.
   QWidget owner;
   QDir(folder.path()).mkdir(kFolder);
+  folder.write(kFolder + QStringLiteral("/esame.pdf"), "vecchio");
+  folder.write(kFolder + QStringLiteral("/esame (2).pdf"), "altro");
   const QString chosen = source(QStringLiteral("esame.pdf"), "nuovo");
-  const QString question = TfrmAllegaCartella::overwriteQuestion();
-  for (const auto& [answer, expected] : {std::pair{platform::Answer::No, QByteArray("vecchio")},
-                                         std::pair{platform::Answer::Yes, QByteArray("nuovo")}}) {
-    SCOPED_TRACE(int(answer));
-    folder.write(kFolder + QStringLiteral("/esame.pdf"), "vecchio");
+  auto dialog = dialogFor(&owner, QStringLiteral("analisi"));
+  modal.answerFile(chosen);
+  dialog->btnSfoglia03->click();
+  EXPECT_EQ(modal.boxTexts(), QStringList{});
+  EXPECT_EQ(dialog->txtFile03->text(), QStringLiteral("esame (3).pdf"));
+  EXPECT_EQ(attached(QStringLiteral("esame.pdf")), QByteArray("vecchio"));
+  EXPECT_EQ(attached(QStringLiteral("esame (2).pdf")), QByteArray("altro"));
+  EXPECT_EQ(attached(QStringLiteral("esame (3).pdf")), QByteArray("nuovo"));
+
+  // The same document again is reused, not copied a second time.
+  const QString same = source(QStringLiteral("esame.pdf"), "vecchio");
+  modal.answerFile(same);
+  dialog->btnSfoglia01->click();
+  EXPECT_EQ(dialog->txtFile01->text(), QStringLiteral("esame.pdf"));
+  EXPECT_EQ(folder.entries().filter(kFolder).size(), 4);
+}
+
+TEST_F(Attachments, ANameTheRecordCannotKeepIsRefused) {
+  QWidget owner;
+  auto dialog = dialogFor(&owner, QStringLiteral("pazienti"));
+  dialog->txtFile01->setText(QStringLiteral("precedente.pdf"));
+  for (const QString& bad : {QStringLiteral("Ψ-scan.pdf"), QString(246, QLatin1Char('a')) + QStringLiteral(".pdf")}) {
     modal.clear();
-    auto dialog = dialogFor(&owner, QStringLiteral("analisi"));
-    modal.answerFile(chosen);
-    modal.answerBoxes({answer});
-    dialog->btnSfoglia03->click();
-    EXPECT_EQ(modal.boxTexts(), QStringList{question});
-    EXPECT_EQ(modal.asked().back().kind, platform::BoxKind::Question);
-    // Either way the slot names the file in the folder.
-    EXPECT_EQ(dialog->txtFile03->text(), QStringLiteral("esame.pdf"));
-    EXPECT_EQ(attached(QStringLiteral("esame.pdf")), expected);
+    modal.answerFile(source(bad, "x"));
+    dialog->btnSfoglia01->click();
+    EXPECT_EQ(modal.boxTexts(), QStringList{TfrmAllegaCartella::unsuitableNameMessage()});
+    EXPECT_EQ(dialog->txtFile01->text(), QStringLiteral("precedente.pdf"));
   }
+  EXPECT_FALSE(folder.exists(kFolder));
+  // A description cannot be typed past what the record keeps.
+  dialog->txtDesc01->setFocus();
+  QTest::keyClicks(dialog->txtDesc01, QString(260, QLatin1Char('d')));
+  EXPECT_EQ(dialog->txtDesc01->text().size(), TfrmAllegaCartella::kNameCapacity);
 }
 
 TEST_F(Attachments, AFileChosenInsideTheFolderIsNotCopiedOntoItself) {
@@ -205,10 +225,8 @@ TEST_F(Attachments, AFailedCopyIsReportedTheSlotKeepsItsNameAndTheFileInTheFolde
   QDir(folder.path()).mkpath(QStringLiteral("origine/cartella"));
   auto dialog = dialogFor(&owner, QStringLiteral("prescrizioni"));
   modal.answerFile(folder.path(QStringLiteral("origine/cartella")));
-  modal.answerBoxes({platform::Answer::Yes});
   dialog->btnSfoglia02->click();
-  EXPECT_EQ(modal.boxTexts(),
-            (QStringList{TfrmAllegaCartella::overwriteQuestion(), TfrmAllegaCartella::copyFailedMessage()}));
+  EXPECT_EQ(modal.boxTexts(), QStringList{TfrmAllegaCartella::copyFailedMessage()});
   EXPECT_EQ(dialog->txtFile02->text(), QString());
   EXPECT_FALSE(dialog->btnApri02->isEnabled());
   EXPECT_EQ(attached(QStringLiteral("cartella")), QByteArray("usato da un'altra scheda"));
@@ -230,9 +248,8 @@ TEST_F(Attachments, TheSameFileInTwoSlotsIsCopiedOnceAndNamedTwice) {
   modal.answerFile(chosen);
   dialog->btnSfoglia01->click();
   modal.answerFile(chosen);
-  modal.answerBoxes({platform::Answer::Yes});
   dialog->btnSfoglia02->click();
-  EXPECT_EQ(modal.boxTexts(), QStringList{TfrmAllegaCartella::overwriteQuestion()});
+  EXPECT_EQ(modal.boxTexts(), QStringList{});
   EXPECT_EQ(dialog->txtFile01->text(), QStringLiteral("doppio.txt"));
   EXPECT_EQ(dialog->txtFile02->text(), QStringLiteral("doppio.txt"));
   EXPECT_EQ(folder.entries().filter(kFolder), (QStringList{kFolder, kFolder + QStringLiteral("/doppio.txt")}));
