@@ -8,10 +8,10 @@
 #include "patients/patientwindows.h"
 #include "platform/registry.h"
 #include "registers/registerwindows.h"
-#include "shell/shareddialogs.h"
+#include "dialogs/shareddialogs.h"
 #include "shell/tfrmavvio.h"
 #include "shell/tfrmcambiapassword.h"
-#include "shell/tfrmguida.h"
+#include "dialogs/tfrmguida.h"
 #include "shell/tfrminfo.h"
 #include "shell/tfrmpassword.h"
 

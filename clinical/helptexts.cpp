@@ -1,6 +1,6 @@
 #include "clinical/helptexts.h"
 
-#include "shell/tfrmguida.h"
+#include "dialogs/tfrmguida.h"
 
 namespace clinical {
 
@@ -44,7 +44,7 @@ QStringList reportsHelpParagraphs() {
   };
 }
 
-QString reportsHelpText() { return shell::joinParagraphs(reportsHelpParagraphs()); }
+QString reportsHelpText() { return dialogs::joinParagraphs(reportsHelpParagraphs()); }
 
 QString prescriptionsHelpTitle() { return QStringLiteral("Applicazione Emissione Prescrizioni."); }
 
@@ -84,6 +84,6 @@ QStringList prescriptionsHelpParagraphs() {
   };
 }
 
-QString prescriptionsHelpText() { return shell::joinParagraphs(prescriptionsHelpParagraphs()); }
+QString prescriptionsHelpText() { return dialogs::joinParagraphs(prescriptionsHelpParagraphs()); }
 
 }  // namespace clinical

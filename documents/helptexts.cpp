@@ -1,6 +1,6 @@
 #include "documents/helptexts.h"
 
-#include "shell/tfrmguida.h"
+#include "dialogs/tfrmguida.h"
 
 namespace documents {
 
@@ -58,6 +58,6 @@ QStringList commercialHelpParagraphs() {
   };
 }
 
-QString commercialHelpText() { return shell::joinParagraphs(commercialHelpParagraphs()); }
+QString commercialHelpText() { return dialogs::joinParagraphs(commercialHelpParagraphs()); }
 
 }  // namespace documents

@@ -12,7 +12,7 @@
 #include "platform/formats.h"
 #include "platform/registry.h"
 #include "platform/widgets.h"
-#include "shell/tfrmlogo.h"
+#include "dialogs/tfrmlogo.h"
 
 namespace families {
 
@@ -200,13 +200,13 @@ DocumentPrintForm::DocumentPrintForm(QWidget* owner, DocumentPrintTable table)
     b->setFont(platform::font(QStringLiteral("Verdana"), 12));
     b->setCursor(Qt::PointingHandCursor);
     b->setFixedSize(137, 28);
-    shell::pressOnEnter(b);
+    platform::pressOnEnter(b);
   }
 
   if (table_.logo) {
     // Hidden pictures: the logo the page prints, and the built-in one (drawn when first shown).
-    imgLogo = new shell::LogoPicture(QStringLiteral("imgLogo"), QSize(297, 184), this);
-    imgTemp = new shell::LogoPicture(QStringLiteral("imgTemp"), QSize(297, 184), this);
+    imgLogo = new dialogs::LogoPicture(QStringLiteral("imgLogo"), QSize(297, 184), this);
+    imgTemp = new dialogs::LogoPicture(QStringLiteral("imgTemp"), QSize(297, 184), this);
     imgLogo->hide();
     imgTemp->hide();
   }
@@ -244,10 +244,10 @@ void DocumentPrintForm::showEvent(QShowEvent* event) {
 
 void DocumentPrintForm::FormShow() {
   if (!table_.logo) return;
-  if (imgTemp->image().isNull()) imgTemp->setImage(shell::builtInLogo());
+  if (imgTemp->image().isNull()) imgTemp->setImage(dialogs::builtInLogo());
   // A logo that is missing, unreadable or not a picture gives the built-in one, silently.
   QImage stored;
-  if (stored.load(shell::logoPath()) && !stored.isNull())
+  if (stored.load(dialogs::logoPath()) && !stored.isNull())
     imgLogo->setImage(stored);
   else
     imgLogo->setImage(imgTemp->image());

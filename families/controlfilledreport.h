@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "platform/report.h"
-#include "shell/dialogparts.h"
+#include "platform/dialogparts.h"
 
 class QPushButton;
 namespace platform {
 class Panel;
 class Picture;
 }  // namespace platform
-namespace shell {
+namespace dialogs {
 class LogoPicture;
 }
 
@@ -147,7 +147,7 @@ struct DocumentPrintTable {
   std::vector<BoxFill> boxes;                    // in the order they are written
 };
 
-class DocumentPrintForm : public shell::FixedDialog {
+class DocumentPrintForm : public platform::FixedDialog {
   Q_OBJECT
 public:
   static QString printIllustration() { return QStringLiteral("illustrazione_stampa.svg"); }
@@ -166,8 +166,8 @@ public:
   platform::Picture* imgLogo01;
   QPushButton* btnAnnulla;
   QPushButton* btnStampa;
-  shell::LogoPicture* imgLogo = nullptr;  // logo-bearing instances only
-  shell::LogoPicture* imgTemp = nullptr;
+  dialogs::LogoPicture* imgLogo = nullptr;  // logo-bearing instances only
+  dialogs::LogoPicture* imgTemp = nullptr;
 
 protected:
   DocumentPrintForm(QWidget* owner, DocumentPrintTable table);

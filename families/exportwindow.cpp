@@ -23,7 +23,7 @@
 #include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/widgets.h"
-#include "shell/tfrmguida.h"
+#include "dialogs/tfrmguida.h"
 
 namespace families {
 
@@ -439,7 +439,7 @@ void ExportWindow::cmdEsportaClick() {
   exportRows(this, exportQuestionBefore(), table_, model_->rows(), [this](int row) { return gridRow(row); });
 }
 
-void ExportWindow::cmdGuidaClick() { shell::showHelp(this, table_.helpTitle, shell::joinParagraphs(table_.helpParagraphs)); }
+void ExportWindow::cmdGuidaClick() { dialogs::showHelp(this, table_.helpTitle, dialogs::joinParagraphs(table_.helpParagraphs)); }
 
 void ExportWindow::cmdEsciClick() { closeDialog(); }
 

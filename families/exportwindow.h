@@ -11,7 +11,7 @@
 
 #include "common/exceltable.h"
 #include "families/generateddocument.h"
-#include "shell/dialogparts.h"
+#include "platform/dialogparts.h"
 
 class QIODevice;
 class QLabel;
@@ -93,7 +93,7 @@ DocumentOutcome exportRows(QWidget* parent, const QString& questionBefore, const
 
 class ExportGridModel;
 
-class ExportWindow : public shell::FixedDialog {
+class ExportWindow : public platform::FixedDialog {
   Q_OBJECT
 public:
   static constexpr int kInitialRows = 10;

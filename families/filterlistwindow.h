@@ -10,7 +10,7 @@
 
 #include "families/listlines.h"
 #include "families/listpanel.h"
-#include "shell/dialogparts.h"
+#include "platform/dialogparts.h"
 
 namespace families {
 
@@ -27,7 +27,7 @@ struct FilterListTable {
   RecordTarget target;  // filled on a double-click, with no caller tag
 };
 
-class FilterListWindow : public shell::FixedDialog {
+class FilterListWindow : public platform::FixedDialog {
   Q_OBJECT
 public:
   const FilterListTable& table() const { return table_; }

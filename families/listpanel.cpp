@@ -18,7 +18,7 @@
 #include "platform/registry.h"
 #include "platform/report.h"
 #include "platform/widgets.h"
-#include "shell/dialogparts.h"
+#include "platform/dialogparts.h"
 
 namespace families {
 
@@ -162,7 +162,7 @@ ListPanel::ListPanel(const Look& look, QWidget* parent) : QWidget(parent), print
   }
   btnStampa = platform::button(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), this);
   btnChiudi = platform::button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
-  for (QPushButton* b : {btnTrova, btnStampa, btnChiudi}) shell::pressOnEnter(b);
+  for (QPushButton* b : {btnTrova, btnStampa, btnChiudi}) platform::pressOnEnter(b);
 
   // Enter in the find text moves to "Trova" without pressing it.
   platform::onKeyDown(txtTrova, [this](int key) {

@@ -7,8 +7,8 @@
 
 #include "platform/formats.h"
 #include "platform/widgets.h"
-#include "shell/tfrmlogo.h"
-#include "shell/tfrmnumerazione.h"
+#include "dialogs/tfrmlogo.h"
+#include "dialogs/tfrmnumerazione.h"
 
 namespace families {
 
@@ -44,11 +44,11 @@ PendingEditorWindow::PendingEditorWindow(const QString& caption, const QString& 
   auto* row = new QHBoxLayout;
   row->addStretch(1);
   auto* numbering = platform::button(QStringLiteral("cmdNumerazione"), QStringLiteral("Numerazione"), this);
-  connect(numbering, &QPushButton::clicked, this, [this, numberingTag] { shell::openNumbering(this, numberingTag); });
+  connect(numbering, &QPushButton::clicked, this, [this, numberingTag] { dialogs::openNumbering(this, numberingTag); });
   row->addWidget(numbering);
   if (hasLogo) {
     auto* logo = platform::button(QStringLiteral("btnLogo"), QStringLiteral("Logo"), this);
-    connect(logo, &QPushButton::clicked, this, [this] { shell::openLogo(this); });
+    connect(logo, &QPushButton::clicked, this, [this] { dialogs::openLogo(this); });
     row->addWidget(logo);
   }
   row->addStretch(1);

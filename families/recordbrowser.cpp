@@ -16,11 +16,11 @@
 #include "platform/input.h"
 #include "platform/opener.h"
 #include "platform/widgets.h"
-#include "shell/dialogparts.h"
-#include "shell/tfrmallegacartella.h"
-#include "shell/tfrmcarta.h"
-#include "shell/tfrmcodfisc.h"
-#include "shell/tfrmguida.h"
+#include "platform/dialogparts.h"
+#include "dialogs/tfrmallegacartella.h"
+#include "dialogs/tfrmcarta.h"
+#include "dialogs/tfrmcodfisc.h"
+#include "dialogs/tfrmguida.h"
 
 namespace families {
 
@@ -211,7 +211,7 @@ QWidget* RecordBrowserForm::buildFieldCell(const FieldCell& spec, const QList<Fi
     if (spec.rule == InputRule::Amount || spec.rule == InputRule::WholeNumber) {
       // A number set by code (a normalised amount, a calculated value) is kept whole, so
       // that the save sees it does not fit instead of storing its first characters.
-      shell::limitTyping(edit, recordField->capacity);
+      platform::limitTyping(edit, recordField->capacity);
       const QString cleared = spec.rule == InputRule::Amount ? QStringLiteral("0,00") : QStringLiteral("0");
       clearedTexts_.insert(name, cleared);
       edit->setText(cleared);
@@ -347,7 +347,7 @@ QList<QWidget*> RecordBrowserForm::buildCardSections(const std::vector<CardSecti
 }
 
 void RecordBrowserForm::buildAttachmentSlots() {
-  for (const QString& slot : shell::attachmentLabels()) platform::stateLabel(slot, this)->setText(slot.mid(3));
+  for (const QString& slot : dialogs::attachmentLabels()) platform::stateLabel(slot, this)->setText(slot.mid(3));
 }
 
 void RecordBrowserForm::setClearedText(const QString& controlName, const QString& text) {
@@ -374,10 +374,10 @@ void RecordBrowserForm::clearRecord(const QStringList& keep) {
 void RecordBrowserForm::runFieldAction(FieldAction action, const QString& buttonName, const QWidget* field) {
   const QString text = field ? platform::controlText(field) : QString();
   switch (action) {
-    case FieldAction::TaxCode: shell::checkTaxCode(this, text); break;
-    case FieldAction::VatNumber: shell::checkVatNumber(this, text); break;
-    case FieldAction::Card: shell::checkCard(this, text); break;
-    case FieldAction::Iban: shell::checkIban(this, text); break;
+    case FieldAction::TaxCode: dialogs::checkTaxCode(this, text); break;
+    case FieldAction::VatNumber: dialogs::checkVatNumber(this, text); break;
+    case FieldAction::Card: dialogs::checkCard(this, text); break;
+    case FieldAction::Iban: dialogs::checkIban(this, text); break;
     case FieldAction::Email: TMisc::Open(platform::mailtoLink(text)); break;
     case FieldAction::Own: ownCommand(buttonName); break;
   }
@@ -630,7 +630,7 @@ void RecordBrowserForm::cmdIndietroClick() {
   }
 }
 
-void RecordBrowserForm::cmdGuidaClick() { shell::showHelp(this, table_.helpTitle, table_.helpText); }
+void RecordBrowserForm::cmdGuidaClick() { dialogs::showHelp(this, table_.helpTitle, table_.helpText); }
 
 void RecordBrowserForm::cmdEsciClick() { close(); }
 

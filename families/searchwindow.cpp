@@ -91,7 +91,7 @@ SearchWindow::SearchWindow(SearchWindowTable table, QWidget* owner)
 
   btnCerca = platform::button(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), panAvvio);
   btnAnnulla = platform::button(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), panAvvio);
-  for (QPushButton* b : {btnCerca, btnAnnulla}) shell::pressOnEnter(b);
+  for (QPushButton* b : {btnCerca, btnAnnulla}) platform::pressOnEnter(b);
   lblConta = platform::stateLabel(QStringLiteral("lblConta"), panAvvio);
   lblConta->setText(QStringLiteral("0"));
   lblMemory = platform::stateLabel(QStringLiteral("lblMemory"), panAvvio);

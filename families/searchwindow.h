@@ -12,7 +12,7 @@
 
 #include "families/listlines.h"
 #include "families/listpanel.h"
-#include "shell/dialogparts.h"
+#include "platform/dialogparts.h"
 
 class QLabel;
 class QLineEdit;
@@ -58,7 +58,7 @@ struct SearchWindowTable {
   QList<CallerTag> tags;  // in the order they are compared
 };
 
-class SearchWindow : public shell::FixedDialog {
+class SearchWindow : public platform::FixedDialog {
   Q_OBJECT
 public:
   static QString waitText() { return QStringLiteral("Ricerca schede in corso. Attendere..."); }

@@ -19,7 +19,7 @@
 #include "platform/modal.h"
 #include "platform/registry.h"
 #include "platform/widgets.h"
-#include "shell/tfrmguida.h"
+#include "dialogs/tfrmguida.h"
 
 namespace families {
 
@@ -258,7 +258,7 @@ void YearMenu::btnApriRiepStatsClick() {
 
 void YearMenu::imgEsciClick() { close(); }
 
-void YearMenu::imgGuidaClick() { shell::showHelp(this, table_.helpTitle, table_.helpText); }
+void YearMenu::imgGuidaClick() { dialogs::showHelp(this, table_.helpTitle, table_.helpText); }
 
 void YearMenu::closeTowards(const QString& tag) {
   lblMemory_->setText(tag);

@@ -8,7 +8,7 @@
 
 class QPushButton;
 
-class TfrmExpPrestazioni : public shell::FixedDialog {
+class TfrmExpPrestazioni : public platform::FixedDialog {
   Q_OBJECT
 public:
   explicit TfrmExpPrestazioni(QWidget* owner = nullptr);

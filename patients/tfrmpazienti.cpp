@@ -19,8 +19,8 @@
 #include "platform/input.h"
 #include "platform/opener.h"
 #include "platform/widgets.h"
-#include "shell/shareddialogs.h"
-#include "shell/tfrmguida.h"
+#include "dialogs/shareddialogs.h"
+#include "dialogs/tfrmguida.h"
 
 
 namespace {
@@ -138,7 +138,7 @@ families::RecordBrowserTable patientTable() {
   table.errorBox = platform::BoxKind::Error;
   table.toolbar = toolbar();
   table.helpTitle = patients::helpTitle();
-  table.helpText = shell::joinParagraphs(patients::helpParagraphs());
+  table.helpText = dialogs::joinParagraphs(patients::helpParagraphs());
   return table;
 }
 
@@ -666,7 +666,7 @@ void TfrmPazienti::ownCommand(const QString& buttonName) {
   if (buttonName == QLatin1String("btnEmail")) {
     btnEmailClick();
   } else if (buttonName == QLatin1String("cmdFile")) {
-    shell::openAttachments(this, QStringLiteral("pazienti"));
+    dialogs::openAttachments(this, QStringLiteral("pazienti"));
   } else if (buttonName == QLatin1String("cmdTrova")) {
     patients::openPatientSearch(this, QStringLiteral("pazienti"));
   } else if (buttonName == QLatin1String("cmdEsporta")) {

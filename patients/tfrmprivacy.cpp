@@ -356,7 +356,7 @@ TfrmPrivacy::TfrmPrivacy(QWidget* owner)
   for (QPushButton* b : {btnChiudi, btnRTF}) {
     b->setMinimumSize(137, 28);
     b->setCursor(Qt::PointingHandCursor);
-    shell::pressOnEnter(b);
+    platform::pressOnEnter(b);
   }
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btnChiudi);

@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-#include "shell/dialogparts.h"
+#include "platform/dialogparts.h"
 
 class QComboBox;
 class QLineEdit;
@@ -31,7 +31,7 @@ void openPrivacy(TfrmPazienti* window);
 
 }  // namespace patients
 
-class TfrmPrivacy : public shell::FixedDialog {
+class TfrmPrivacy : public platform::FixedDialog {
   Q_OBJECT
 public:
   explicit TfrmPrivacy(QWidget* owner = nullptr);

@@ -7,8 +7,8 @@
 #include "platform/widgets.h"
 #include "registers/registerrecords.h"
 #include "registers/registerwindows.h"
-#include "shell/shareddialogs.h"
-#include "shell/tfrmguida.h"
+#include "dialogs/shareddialogs.h"
+#include "dialogs/tfrmguida.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ families::RecordBrowserTable drugTable() {
   table.duplicateErrorBox = platform::BoxKind::Warning;
   table.toolbar = toolbar();
   table.helpTitle = TfrmFarmaci::helpTitle();
-  table.helpText = shell::joinParagraphs(TfrmFarmaci::helpParagraphs());
+  table.helpText = dialogs::joinParagraphs(TfrmFarmaci::helpParagraphs());
   return table;
 }
 
@@ -125,7 +125,7 @@ void TfrmFarmaci::duplicateClears() {
 
 void TfrmFarmaci::ownCommand(const QString& buttonName) {
   if (buttonName == QLatin1String("cmdFile")) {
-    shell::openAttachments(this, QStringLiteral("farmaci"));
+    dialogs::openAttachments(this, QStringLiteral("farmaci"));
   } else if (buttonName == QLatin1String("cmdTrova")) {
     registers::openDrugSearch(this, QStringLiteral("farmaci"));
   } else if (buttonName == QLatin1String("cmdStampa")) {

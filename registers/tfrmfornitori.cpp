@@ -11,8 +11,8 @@
 #include "platform/widgets.h"
 #include "registers/registerrecords.h"
 #include "registers/registerwindows.h"
-#include "shell/shareddialogs.h"
-#include "shell/tfrmguida.h"
+#include "dialogs/shareddialogs.h"
+#include "dialogs/tfrmguida.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ families::RecordBrowserTable supplierTable() {
   table.firstField = QStringLiteral("Ditta");
   table.toolbar = toolbar();
   table.helpTitle = TfrmFornitori::helpTitle();
-  table.helpText = shell::joinParagraphs(TfrmFornitori::helpParagraphs());
+  table.helpText = dialogs::joinParagraphs(TfrmFornitori::helpParagraphs());
   return table;
 }
 
@@ -171,7 +171,7 @@ bool TfrmFornitori::checkBeforeSave() { return requireField(QStringLiteral("txtD
 
 void TfrmFornitori::ownCommand(const QString& buttonName) {
   if (buttonName == QLatin1String("cmdFile")) {
-    shell::openAttachments(this, QStringLiteral("fornitori"));
+    dialogs::openAttachments(this, QStringLiteral("fornitori"));
   } else if (buttonName == QLatin1String("cmdTrova")) {
     registers::openSupplierSearch(this, QStringLiteral("fornitori"));
   } else if (buttonName == QLatin1String("cmdRicontatta")) {

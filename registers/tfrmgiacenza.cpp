@@ -76,7 +76,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
   txtTotale->setReadOnly(true);
   btnAggiorna = platform::button(QStringLiteral("btnAggiorna"), QStringLiteral("Applica e chiudi"), this);
   btnChiudi = platform::button(QStringLiteral("btnChiudi"), QStringLiteral("Annulla"), this);
-  for (QPushButton* b : {btnTotale, btnAggiorna, btnChiudi}) shell::pressOnEnter(b);
+  for (QPushButton* b : {btnTotale, btnAggiorna, btnChiudi}) platform::pressOnEnter(b);
 
   for (QLineEdit* edit : {txtGiacenza, txtAggiunta}) {
     platform::applyWholeNumberInput(edit);

@@ -3,7 +3,7 @@
 // the stock shown by its owner and writes the new stock back into the owner's stock field.
 // It never touches the archive: the stock is stored by the owner's next save.
 
-#include "shell/dialogparts.h"
+#include "platform/dialogparts.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ namespace platform {
 class Picture;
 }
 
-class TfrmGiacenza : public shell::FixedDialog {
+class TfrmGiacenza : public platform::FixedDialog {
   Q_OBJECT
 public:
   explicit TfrmGiacenza(QWidget* owner = nullptr);

@@ -9,8 +9,8 @@
 #include "registers/registerrecords.h"
 #include "registers/registerwindows.h"
 #include "registers/tfrmgiacenza.h"
-#include "shell/shareddialogs.h"
-#include "shell/tfrmguida.h"
+#include "dialogs/shareddialogs.h"
+#include "dialogs/tfrmguida.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ families::RecordBrowserTable priceListTable() {
   table.saveErrorBox = platform::BoxKind::Warning;
   table.toolbar = toolbar();
   table.helpTitle = TfrmServizi::helpTitle();
-  table.helpText = shell::joinParagraphs(TfrmServizi::helpParagraphs());
+  table.helpText = dialogs::joinParagraphs(TfrmServizi::helpParagraphs());
   return table;
 }
 
@@ -216,7 +216,7 @@ void TfrmServizi::ownCommand(const QString& buttonName) {
   } else if (buttonName == QLatin1String("impFornitore")) {
     registers::openSupplierSearch(this, QStringLiteral("servizi"));
   } else if (buttonName == QLatin1String("cmdFile")) {
-    shell::openAttachments(this, QStringLiteral("servizi"));
+    dialogs::openAttachments(this, QStringLiteral("servizi"));
   } else if (buttonName == QLatin1String("cmdTrova")) {
     registers::openPriceListSearch(this, QStringLiteral("servizi"));
   } else if (buttonName == QLatin1String("cmdStampa")) {

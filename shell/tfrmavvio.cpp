@@ -11,7 +11,7 @@
 #include "platform/widgets.h"
 #include "shell/helptext.h"
 #include "shell/maker.h"
-#include "shell/tfrmguida.h"
+#include "dialogs/tfrmguida.h"
 #include "shell/tfrminfo.h"
 
 const QList<TfrmAvvio::Area>& TfrmAvvio::areas() {
@@ -140,7 +140,7 @@ void TfrmAvvio::imgInfoClick() { platform::runTransient<TfrmInfo>(this); }
 void TfrmAvvio::imgCopyrightClick() { platform::runTransient<TfrmSplash>(this); }
 
 void TfrmAvvio::imgGuidaClick() {
-  shell::showHelp(this, generalHelpTitle(), shell::joinParagraphs(shell::generalHelpParagraphs()));
+  dialogs::showHelp(this, generalHelpTitle(), dialogs::joinParagraphs(shell::generalHelpParagraphs()));
 }
 
 void TfrmAvvio::imgSitoClick() { TMisc::Open(shell::makerWebAddress()); }

@@ -17,7 +17,7 @@
 #include "documents/documentwindows.h"
 #include "platform/registry.h"
 #include "platform/widgets.h"
-#include "shell/tfrmguida.h"
+#include "dialogs/tfrmguida.h"
 #include "tests/support/scriptedmodal.h"
 #include "tests/support/tempfolder.h"
 

@@ -22,7 +22,7 @@
 #include "patients/tfrmpazienti.h"
 #include "platform/input.h"
 #include "platform/widgets.h"
-#include "shell/tfrmguida.h"
+#include "dialogs/tfrmguida.h"
 #include "tests/support/files.h"
 #include "tests/support/shellfixture.h"
 

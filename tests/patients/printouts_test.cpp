@@ -16,7 +16,7 @@
 #include "patients/tfrmprivacy.h"
 #include "platform/widgets.h"
 #include "shell/tfrmavvio.h"
-#include "shell/tfrmlogo.h"
+#include "dialogs/tfrmlogo.h"
 #include "tests/support/files.h"
 #include "tests/support/shellfixture.h"
 
@@ -387,7 +387,7 @@ TEST_P(PrintoutLogo, ThePagePrintsLogoBmpOrTheBuiltInLogo) {
   if (!GetParam().file.isEmpty()) folder.write(QStringLiteral("Logo.bmp"), GetParam().file);
   TfrmStampaTerapia window(w);
   const QImage picture = printedPage(window).find(QStringLiteral("imgLogo"))->picture;
-  const QImage expected = GetParam().practiceLogo ? practiceLogo() : shell::builtInLogo();
+  const QImage expected = GetParam().practiceLogo ? practiceLogo() : dialogs::builtInLogo();
   ASSERT_EQ(picture.size(), expected.size());
   for (const QPoint& at : {QPoint(1, 1), QPoint(expected.width() / 2, expected.height() / 2)})
     EXPECT_EQ(picture.pixel(at), expected.pixel(at));
@@ -395,7 +395,7 @@ TEST_P(PrintoutLogo, ThePagePrintsLogoBmpOrTheBuiltInLogo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintoutLogo,
-                         ::testing::Values(LogoCase{"Present", shell::bmpBytes(practiceLogo()), true},
+                         ::testing::Values(LogoCase{"Present", dialogs::bmpBytes(practiceLogo()), true},
                                            LogoCase{"Missing", QByteArray(), false},
                                            LogoCase{"NotAPicture", QByteArray("BM this is no bitmap"), false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "shell/tfrmallegacartella.h"
-#include "shell/tfrmguida.h"
+#include "dialogs/tfrmallegacartella.h"
+#include "dialogs/tfrmguida.h"
 #include "tests/registers/registerfixture.h"
 #include "tests/support/cardcommands.h"
 

@@ -5,7 +5,7 @@
 #include "common/programfolder.h"
 #include "platform/widgets.h"
 #include "shell/tfrmavvio.h"
-#include "shell/tfrmguida.h"
+#include "dialogs/tfrmguida.h"
 #include "shell/tfrminfo.h"
 #include "tests/support/shellfixture.h"
 
@@ -51,8 +51,8 @@ TEST_F(Boxes, EachHelpOpeningShowsOnlyItsOwnCallersText) {
   };
   modal.onDialog(capture);
   modal.onDialog(capture);
-  shell::showHelp(menu, QStringLiteral("Primo."), shell::joinParagraphs({QStringLiteral("a"), QStringLiteral("b")}));
-  shell::showHelp(menu, QStringLiteral("Secondo."), QStringLiteral("c"));
+  dialogs::showHelp(menu, QStringLiteral("Primo."), dialogs::joinParagraphs({QStringLiteral("a"), QStringLiteral("b")}));
+  dialogs::showHelp(menu, QStringLiteral("Secondo."), QStringLiteral("c"));
   EXPECT_EQ(titles, (QStringList{QStringLiteral("Primo.|a\n\nb"), QStringLiteral("Secondo.|c")}));
 }
 
@@ -63,7 +63,7 @@ TEST_F(Boxes, TheHelpLinkHandsTheQuotedManualToTheOpenerEvenWhenMissing) {
     EXPECT_TRUE(help.isVisible());
     return int(QDialog::Accepted);
   });
-  shell::showHelp(menu, QStringLiteral("t"), QStringLiteral("x"));
+  dialogs::showHelp(menu, QStringLiteral("t"), QStringLiteral("x"));
   EXPECT_EQ(modal.opened(), QStringList{QLatin1Char('"') + common::programFolder() + QStringLiteral("Guida.pdf\"")});
   EXPECT_TRUE(modal.boxTexts().isEmpty());
 }

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "shell/dialogparts.h"
+#include "platform/dialogparts.h"
 
 class QCheckBox;
 class QFrame;
@@ -16,7 +16,7 @@ namespace platform {
 class Picture;
 }
 
-namespace shell {
+namespace dialogs {
 
 // The four numbered document kinds: the caller's tag, the settings section it uses and
 // the caption the caller gives the dialog.
@@ -46,9 +46,9 @@ QString wholeStartNumber(const QString& text);
 // shown modally and freed.
 void openNumbering(QWidget* owner, const QString& tag);
 
-}  // namespace shell
+}  // namespace dialogs
 
-class TfrmNumerazione : public shell::FixedDialog {
+class TfrmNumerazione : public platform::FixedDialog {
   Q_OBJECT
 public:
   explicit TfrmNumerazione(QWidget* owner = nullptr);

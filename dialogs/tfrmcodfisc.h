@@ -3,9 +3,9 @@
 // field into the dialog's entry and shows it; the verdict is given in a message box and
 // nothing is written back.
 
-#include "shell/dialogparts.h"
+#include "dialogs/checkdialog.h"
 
-class TfrmCodFisc : public shell::CheckDialog {
+class TfrmCodFisc : public dialogs::CheckDialog {
   Q_OBJECT
 public:
   explicit TfrmCodFisc(QWidget* owner = nullptr);
@@ -16,7 +16,7 @@ private slots:
   void btnControllaClick();
 };
 
-class TfrmPartitaIva : public shell::CheckDialog {
+class TfrmPartitaIva : public dialogs::CheckDialog {
   Q_OBJECT
 public:
   explicit TfrmPartitaIva(QWidget* owner = nullptr);
@@ -27,7 +27,7 @@ private slots:
   void btnControllaClick();
 };
 
-namespace shell {
+namespace dialogs {
 
 // A tax-code button: the trimmed field goes to the VAT number check when it is made of
 // digits only (and not empty), to the tax code check otherwise, the empty text included.
@@ -36,4 +36,4 @@ void checkTaxCode(QWidget* owner, const QString& fieldText);
 // A VAT-number button: the trimmed field goes to the VAT number check.
 void checkVatNumber(QWidget* owner, const QString& fieldText);
 
-}  // namespace shell
+}  // namespace dialogs

@@ -8,7 +8,7 @@
 
 #include "platform/registry.h"
 #include "platform/widgets.h"
-#include "shell/tfrmallegacartella.h"
+#include "dialogs/tfrmallegacartella.h"
 #include "tests/support/shellfixture.h"
 
 namespace {
@@ -21,13 +21,13 @@ protected:
   QWidget* addCaller(const QString& instance, const QStringList& values = QStringList(6, QString())) {
     QWidget* window = platform::StartupRegistry::add(std::make_unique<QWidget>());
     window->setObjectName(instance);
-    for (int i = 0; i < 6; ++i) platform::stateLabel(shell::attachmentLabels()[i], window)->setText(values[i]);
+    for (int i = 0; i < 6; ++i) platform::stateLabel(dialogs::attachmentLabels()[i], window)->setText(values[i]);
     return window;
   }
 
   static QStringList labelsOf(QWidget* window) {
     QStringList texts;
-    for (const QString& name : shell::attachmentLabels()) texts << window->findChild<QLabel*>(name)->text();
+    for (const QString& name : dialogs::attachmentLabels()) texts << window->findChild<QLabel*>(name)->text();
     return texts;
   }
 
@@ -72,7 +72,7 @@ TEST_F(Attachments, TheCallerPrefillsTheTrimmedSlotsAndApplyWritesThemBackTrimme
     EXPECT_FALSE(dialog.isVisible());
     return dialog.result();
   });
-  shell::openAttachments(patients, QStringLiteral("pazienti"));
+  dialogs::openAttachments(patients, QStringLiteral("pazienti"));
   EXPECT_EQ(modal.dialogsShown(), QStringList{QStringLiteral("TfrmAllegaCartella")});
   EXPECT_EQ(labelsOf(patients), (QStringList{QStringLiteral("referto.pdf"), QStringLiteral("Referto del 3 marzo"),
                                              QString(), QStringLiteral("senza file"), QStringLiteral("lastra.png"),
@@ -80,7 +80,7 @@ TEST_F(Attachments, TheCallerPrefillsTheTrimmedSlotsAndApplyWritesThemBackTrimme
 }
 
 TEST_F(Attachments, EachTagWritesIntoItsOwnWindowOnly) {
-  const auto& callers = shell::attachmentCallers();
+  const auto& callers = dialogs::attachmentCallers();
   std::vector<QWidget*> windows;
   for (const auto& caller : callers) windows.push_back(addCaller(QString::fromLatin1(caller.instance)));
   for (std::size_t i = 0; i < callers.size(); ++i) {
@@ -261,8 +261,8 @@ TEST_F(Attachments, ApriOpensTheCopyInTheFolderAndTheEraserEmptiesOnlyTheName) {
   dialog->txtFile01->setText(QStringLiteral("  esito esame.pdf "));
   dialog->txtDesc01->setText(QStringLiteral("Esito"));
   dialog->btnApri01->click();
-  EXPECT_EQ(modal.opened(), QStringList{QLatin1Char('"') + shell::attachmentFolder() + QStringLiteral("esito esame.pdf\"")});
-  EXPECT_TRUE(shell::attachmentFolder().startsWith(folder.path()));
+  EXPECT_EQ(modal.opened(), QStringList{QLatin1Char('"') + dialogs::attachmentFolder() + QStringLiteral("esito esame.pdf\"")});
+  EXPECT_TRUE(dialogs::attachmentFolder().startsWith(folder.path()));
 
   dialog->imgCancella01->click();
   EXPECT_EQ(dialog->txtFile01->text(), QString());

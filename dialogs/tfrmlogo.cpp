@@ -1,4 +1,4 @@
-#include "shell/tfrmlogo.h"
+#include "dialogs/tfrmlogo.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 #include "platform/modal.h"
 #include "platform/widgets.h"
 
-namespace shell {
+namespace dialogs {
 
 namespace {
 
@@ -101,7 +101,7 @@ QByteArray bmpBytes(const QImage& image) {
 
 void openLogo(QWidget* owner) { platform::runTransient<TfrmLogo>(owner); }
 
-}  // namespace shell
+}  // namespace dialogs
 
 QString TfrmLogo::loadFailedMessage() {
   return QStringLiteral(
@@ -123,11 +123,11 @@ TfrmLogo::TfrmLogo(QWidget* owner)
 
   auto* area = new QWidget(this);
   area->setFixedSize(297, 184);
-  imgLogo = new shell::LogoPicture(QStringLiteral("imgLogo"), QSize(297, 184), area);
+  imgLogo = new dialogs::LogoPicture(QStringLiteral("imgLogo"), QSize(297, 184), area);
   imgLogo->setAccessibleName(QStringLiteral("Logo"));
-  imgTemp = new shell::LogoPicture(QStringLiteral("imgTemp"), QSize(297, 184), this);
+  imgTemp = new dialogs::LogoPicture(QStringLiteral("imgTemp"), QSize(297, 184), this);
   imgTemp->hide();
-  imgBianco = new shell::LogoPicture(QStringLiteral("imgBianco"), QSize(2, 2), this);
+  imgBianco = new dialogs::LogoPicture(QStringLiteral("imgBianco"), QSize(2, 2), this);
   imgBianco->hide();
 
   // The two small pictures sit on the picture area's lower corners.
@@ -141,7 +141,7 @@ TfrmLogo::TfrmLogo(QWidget* owner)
   btnAnnulla = platform::button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
   btnSfoglia = platform::button(QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."), this);
   btnApplica = platform::button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
-  for (QPushButton* b : {btnAnnulla, btnSfoglia, btnApplica}) shell::pressOnEnter(b);
+  for (QPushButton* b : {btnAnnulla, btnSfoglia, btnApplica}) platform::pressOnEnter(b);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btnAnnulla);
@@ -174,11 +174,11 @@ void TfrmLogo::showEvent(QShowEvent* event) {
 
 void TfrmLogo::FormShow() {
   // The two hidden pictures are made when first needed, never at start-up.
-  if (imgTemp->image().isNull()) imgTemp->setImage(shell::builtInLogo());
-  if (imgBianco->image().isNull()) imgBianco->setImage(shell::blankLogo());
+  if (imgTemp->image().isNull()) imgTemp->setImage(dialogs::builtInLogo());
+  if (imgBianco->image().isNull()) imgBianco->setImage(dialogs::blankLogo());
   // No logo stored yet, or one that cannot be read: the built-in one, without a word.
   QImage stored;
-  if (stored.load(shell::logoPath()) && !stored.isNull())
+  if (stored.load(dialogs::logoPath()) && !stored.isNull())
     imgLogo->setImage(stored);
   else
     imgLogo->setImage(imgTemp->image());
@@ -198,17 +198,17 @@ void TfrmLogo::btnSfogliaClick() {
   imgLogo->setImage(picture);
 }
 
-void TfrmLogo::btnCancLogoClick() { imgLogo->setImage(imgBianco->image().isNull() ? shell::blankLogo() : imgBianco->image()); }
+void TfrmLogo::btnCancLogoClick() { imgLogo->setImage(imgBianco->image().isNull() ? dialogs::blankLogo() : imgBianco->image()); }
 
-void TfrmLogo::imgEuroClick() { imgLogo->setImage(imgTemp->image().isNull() ? shell::builtInLogo() : imgTemp->image()); }
+void TfrmLogo::imgEuroClick() { imgLogo->setImage(imgTemp->image().isNull() ? dialogs::builtInLogo() : imgTemp->image()); }
 
 void TfrmLogo::btnApplicaClick() {
   // On failure the stored logo stays as it was, and the dialog stays open with its picture.
-  const QByteArray bytes = shell::bmpBytes(imgLogo->image());
+  const QByteArray bytes = dialogs::bmpBytes(imgLogo->image());
   bool saved = !bytes.isEmpty();
   if (saved) {
     try {
-      common::writeFileAtomically(shell::logoPath(), bytes);
+      common::writeFileAtomically(dialogs::logoPath(), bytes);
     } catch (const common::IniError&) {
       saved = false;
     }

@@ -1,4 +1,4 @@
-#include "shell/tfrmallegacartella.h"
+#include "dialogs/tfrmallegacartella.h"
 
 #include "common/cp1252.h"
 
@@ -20,7 +20,7 @@
 #include "platform/registry.h"
 #include "platform/widgets.h"
 
-namespace shell {
+namespace dialogs {
 
 const std::array<AttachmentCaller, 7>& attachmentCallers() {
   static const std::array<AttachmentCaller, 7> callers = {{
@@ -57,7 +57,7 @@ void openAttachments(QWidget* owner, const QString& tag) {
   });
 }
 
-}  // namespace shell
+}  // namespace dialogs
 
 namespace {
 
@@ -161,7 +161,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
 
     slot.desc = new QLineEdit(this);
     slot.desc->setObjectName(QStringLiteral("txtDesc") + number);
-    shell::limitTyping(slot.desc, kNameCapacity);  // the record keeps 250 characters
+    platform::limitTyping(slot.desc, kNameCapacity);  // the record keeps 250 characters
 
     slot.cancella = new platform::PictureButton(QStringLiteral("imgCancella") + number, QStringLiteral("icon_gomma.svg"),
                                                 QSize(22, 22), QStringLiteral("Elimina il ") + ordinal(n) +
@@ -172,7 +172,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     slot.apri = platform::button(QStringLiteral("btnApri") + number, QStringLiteral("Apri"), this);
     slot.apri->setEnabled(false);
     for (QPushButton* b : {slot.sfoglia, slot.apri}) {
-      shell::pressOnEnter(b);
+      platform::pressOnEnter(b);
       b->setAccessibleDescription(ordinal(n) + QStringLiteral(" file allegato"));
     }
 
@@ -217,8 +217,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
 
   btnApplica = platform::button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
   btnAnnulla = platform::button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
-  shell::pressOnEnter(btnApplica);
-  shell::pressOnEnter(btnAnnulla);
+  platform::pressOnEnter(btnApplica);
+  platform::pressOnEnter(btnAnnulla);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(btnApplica);
@@ -257,7 +257,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int n) {
   const QString previousName = name->text();
   name->setText(QFileInfo(chosen).fileName());
 
-  const QString folder = shell::attachmentFolder();
+  const QString folder = dialogs::attachmentFolder();
   const QString target = folder + common::trimmed(name->text());
   if (!QDir().mkpath(folder)) {
     name->setText(previousName);
@@ -281,7 +281,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int n) {
 }
 
 void TfrmAllegaCartella::btnApriClick(int n) {
-  TMisc::Open(platform::quoted(shell::attachmentFolder() + common::trimmed(slots_[n].file->text())));
+  TMisc::Open(platform::quoted(dialogs::attachmentFolder() + common::trimmed(slots_[n].file->text())));
 }
 
 void TfrmAllegaCartella::imgCancellaClick(int n) { slots_[n].file->clear(); }
@@ -292,8 +292,8 @@ void TfrmAllegaCartella::txtFileChange(int n) {
 
 void TfrmAllegaCartella::btnApplicaClick() {
   const QString tag = common::trimmed(lblMemory->text());
-  const shell::AttachmentCaller* caller = nullptr;
-  for (const shell::AttachmentCaller& c : shell::attachmentCallers()) {
+  const dialogs::AttachmentCaller* caller = nullptr;
+  for (const dialogs::AttachmentCaller& c : dialogs::attachmentCallers()) {
     if (tag == QLatin1String(c.tag)) {
       caller = &c;
       break;
@@ -305,7 +305,7 @@ void TfrmAllegaCartella::btnApplicaClick() {
     const std::array<QString, 6> values = {txtFile01->text(), txtDesc01->text(), txtFile02->text(),
                                            txtDesc02->text(), txtFile03->text(), txtDesc03->text()};
     for (std::size_t i = 0; i < values.size(); ++i)
-      if (auto* label = window->findChild<QLabel*>(shell::attachmentLabels()[i]))
+      if (auto* label = window->findChild<QLabel*>(dialogs::attachmentLabels()[i]))
         label->setText(common::trimmed(values[i]));
   }
   closeDialog(Accepted);

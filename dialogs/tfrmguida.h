@@ -32,7 +32,7 @@ private slots:
   void lnkWebClick();
 };
 
-namespace shell {
+namespace dialogs {
 
 // Paragraphs joined by an empty line, "\r\n\r\n".
 QString joinParagraphs(const QStringList& paragraphs);
@@ -40,4 +40,4 @@ QString joinParagraphs(const QStringList& paragraphs);
 // The help window's use: create with `owner`, set title and text, show modally, free.
 void showHelp(QWidget* owner, const QString& title, const QString& text);
 
-}  // namespace shell
+}  // namespace dialogs

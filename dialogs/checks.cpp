@@ -1,11 +1,11 @@
-#include "shell/checks.h"
+#include "dialogs/checks.h"
 
 #include <array>
 #include <cstdint>
 
 #include "common/text.h"
 
-namespace shell {
+namespace dialogs {
 
 namespace {
 
@@ -199,4 +199,4 @@ bool IsValidIban(const QString& text) {
   return IbanMod97(compact) == 1;
 }
 
-}  // namespace shell
+}  // namespace dialogs

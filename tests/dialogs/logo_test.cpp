@@ -6,7 +6,7 @@
 #include <QtEndian>
 
 #include "platform/widgets.h"
-#include "shell/tfrmlogo.h"
+#include "dialogs/tfrmlogo.h"
 #include "tests/support/shellfixture.h"
 
 namespace {
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(Logo, FirstUseShowsTheBuiltInCaduceusAndStoresItAsA24BitBitmap) {
   open();
-  const QImage builtIn = shell::builtInLogo();
+  const QImage builtIn = dialogs::builtInLogo();
   EXPECT_EQ(builtIn.size(), QSize(297, 184));
   // Blue on white: the drawing is there.
   EXPECT_EQ(builtIn.pixelColor(0, 0), QColor(Qt::white));
@@ -90,7 +90,7 @@ TEST_F(Logo, AStoredLogoIsShownAndAnUnreadableOneGivesWayToTheBuiltInSilently) {
   folder.write(QStringLiteral("Logo.bmp"), "not a picture");
   TfrmLogo second(&editor);
   second.show();
-  EXPECT_EQ(second.imgLogo->image(), shell::builtInLogo());
+  EXPECT_EQ(second.imgLogo->image(), dialogs::builtInLogo());
   EXPECT_TRUE(modal.asked().empty());
 }
 
@@ -129,16 +129,16 @@ TEST_F(Logo, CancellingTheFileDialogKeepsThePicture) {
   dialog.btnCancLogo->click();
   modal.answerFile(QString());
   dialog.btnSfoglia->click();
-  EXPECT_EQ(dialog.imgLogo->image(), shell::blankLogo());
+  EXPECT_EQ(dialog.imgLogo->image(), dialogs::blankLogo());
   EXPECT_EQ(modal.boxTexts(), QStringList{});
 }
 
 TEST_F(Logo, TheEraserStoresTheBlankPictureAndTheSmallCaduceusBringsBackTheBuiltIn) {
   open();
   dialog.btnCancLogo->click();
-  EXPECT_EQ(dialog.imgLogo->image(), shell::blankLogo());
+  EXPECT_EQ(dialog.imgLogo->image(), dialogs::blankLogo());
   dialog.imgEuro->click();
-  EXPECT_EQ(dialog.imgLogo->image(), shell::builtInLogo());
+  EXPECT_EQ(dialog.imgLogo->image(), dialogs::builtInLogo());
   dialog.btnCancLogo->click();
   dialog.btnApplica->click();
   const QImage back = QImage::fromData(stored(), "BMP");
@@ -166,18 +166,18 @@ TEST_F(Logo, AFailedSaveIsReportedAndTheDialogStaysOpenWithItsPicture) {
   EXPECT_EQ(modal.boxTexts(), QStringList{TfrmLogo::saveFailedMessage()});
   EXPECT_EQ(modal.asked().back().kind, platform::BoxKind::Error);
   EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(dialog.imgLogo->image(), shell::blankLogo());
+  EXPECT_EQ(dialog.imgLogo->image(), dialogs::blankLogo());
   EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("Logo.bmp"))).isDir());
 }
 
 TEST_F(Logo, TransparentPartsAreStoredWhite) {
   QImage clear(4, 4, QImage::Format_ARGB32);
   clear.fill(Qt::transparent);
-  const QImage back = QImage::fromData(shell::bmpBytes(clear), "BMP");
+  const QImage back = QImage::fromData(dialogs::bmpBytes(clear), "BMP");
   ASSERT_EQ(back.size(), QSize(4, 4));
   EXPECT_EQ(back.pixelColor(1, 1), QColor(Qt::white));
-  EXPECT_EQ(headerOf(shell::bmpBytes(clear)).bitsPerPixel, 24);
-  EXPECT_TRUE(shell::bmpBytes(QImage()).isEmpty());
+  EXPECT_EQ(headerOf(dialogs::bmpBytes(clear)).bitsPerPixel, 24);
+  EXPECT_TRUE(dialogs::bmpBytes(QImage()).isEmpty());
 }
 
 TEST_F(Logo, TheLogoButtonOpensTheDialogOverItsEditor) {
@@ -186,7 +186,7 @@ TEST_F(Logo, TheLogoButtonOpensTheDialogOverItsEditor) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Impostazione logo"));
     return int(QDialog::Rejected);
   });
-  shell::openLogo(&editor);
+  dialogs::openLogo(&editor);
   EXPECT_EQ(modal.dialogsShown(), QStringList{QStringLiteral("TfrmLogo")});
   EXPECT_FALSE(folder.exists(QStringLiteral("Logo.bmp")));
 }

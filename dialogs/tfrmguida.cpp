@@ -1,4 +1,4 @@
-#include "shell/tfrmguida.h"
+#include "dialogs/tfrmguida.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,7 +65,7 @@ void TfrmGuida::showEvent(QShowEvent* event) {
 
 void TfrmGuida::lnkWebClick() { TMisc::Open(platform::quoted(common::inProgramFolder(QStringLiteral("Guida.pdf")))); }
 
-namespace shell {
+namespace dialogs {
 
 QString joinParagraphs(const QStringList& paragraphs) { return paragraphs.join(QStringLiteral("\r\n\r\n")); }
 
@@ -77,4 +77,4 @@ void showHelp(QWidget* owner, const QString& title, const QString& text) {
   });
 }
 
-}  // namespace shell
+}  // namespace dialogs

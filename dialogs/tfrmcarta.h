@@ -3,9 +3,9 @@
 // into the dialog's entry and shows it; the verdict is given in a message box and nothing
 // is written back.
 
-#include "shell/dialogparts.h"
+#include "dialogs/checkdialog.h"
 
-class TfrmCarta : public shell::CheckDialog {
+class TfrmCarta : public dialogs::CheckDialog {
   Q_OBJECT
 public:
   explicit TfrmCarta(QWidget* owner = nullptr);
@@ -16,7 +16,7 @@ private slots:
   void btnControllaClick();
 };
 
-class TfrmIban : public shell::CheckDialog {
+class TfrmIban : public dialogs::CheckDialog {
   Q_OBJECT
 public:
   explicit TfrmIban(QWidget* owner = nullptr);
@@ -27,7 +27,7 @@ private slots:
   void btnControllaClick();
 };
 
-namespace shell {
+namespace dialogs {
 
 // A card button: the trimmed field goes to the card check.
 void checkCard(QWidget* owner, const QString& fieldText);
@@ -35,4 +35,4 @@ void checkCard(QWidget* owner, const QString& fieldText);
 // An IBAN button: the trimmed field goes to the IBAN check.
 void checkIban(QWidget* owner, const QString& fieldText);
 
-}  // namespace shell
+}  // namespace dialogs

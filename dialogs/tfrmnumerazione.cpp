@@ -1,4 +1,4 @@
-#include "shell/tfrmnumerazione.h"
+#include "dialogs/tfrmnumerazione.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -19,7 +19,7 @@
 #include "platform/modal.h"
 #include "platform/widgets.h"
 
-namespace shell {
+namespace dialogs {
 
 const std::array<NumberingKind, 4>& numberingKinds() {
   static const std::array<NumberingKind, 4> kinds = {{
@@ -64,7 +64,7 @@ void openNumbering(QWidget* owner, const QString& tag) {
   });
 }
 
-}  // namespace shell
+}  // namespace dialogs
 
 QString TfrmNumerazione::writeFailedMessage() {
   return QStringLiteral(
@@ -88,7 +88,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
   txtInizio->setAlignment(Qt::AlignCenter);
   txtInizio->setFont(platform::font(QStringLiteral("Verdana"), 16, true));
   txtInizio->setAccessibleName(QStringLiteral("Inizia numerazione da"));
-  shell::limitTyping(txtInizio, 5);
+  platform::limitTyping(txtInizio, 5);
   platform::applyDigitKeyFilter(txtInizio);
   auto* field = new platform::HighlightField(txtInizio, QStringLiteral("effInizio"), this);
   effInizio = field->highlight();
@@ -106,8 +106,8 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
 
   btnAnnulla = platform::button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
   btnApplica = platform::button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
-  shell::pressOnEnter(btnAnnulla);
-  shell::pressOnEnter(btnApplica);
+  platform::pressOnEnter(btnAnnulla);
+  platform::pressOnEnter(btnApplica);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btnAnnulla);
@@ -149,38 +149,38 @@ bool TfrmNumerazione::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmNumerazione::FormShow() {
-  const QString section = shell::numberingSection(lblMemory->text());
+  const QString section = dialogs::numberingSection(lblMemory->text());
   if (!section.isEmpty()) {
     QString start;
     QString mark;
     try {
-      const common::IniFile ini(shell::settingsPath());
-      start = ini.readString(section, shell::startKey());
-      mark = ini.readString(section, shell::yearMarkKey());
+      const common::IniFile ini(dialogs::settingsPath());
+      start = ini.readString(section, dialogs::startKey());
+      mark = ini.readString(section, dialogs::yearMarkKey());
     } catch (const common::IniError&) {
       // An unreadable settings file reads as empty.
     }
     txtInizio->setText(start);
-    chkTipo->setChecked(mark == shell::yearMark());
+    chkTipo->setChecked(mark == dialogs::yearMark());
   }
   if (common::trimmed(txtInizio->text()).isEmpty()) txtInizio->setText(QStringLiteral("1"));
   txtInizio->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmNumerazione::txtInizioExit() {
-  const QString whole = shell::wholeStartNumber(txtInizio->text());
+  const QString whole = dialogs::wholeStartNumber(txtInizio->text());
   if (whole != txtInizio->text()) txtInizio->setText(whole);
 }
 
 void TfrmNumerazione::btnApplicaClick() {
   // Leaving the field normalises it; the value stored is always the whole number.
   txtInizioExit();
-  const QString section = shell::numberingSection(lblMemory->text());
+  const QString section = dialogs::numberingSection(lblMemory->text());
   if (!section.isEmpty()) {
     try {
-      common::IniFile ini(shell::settingsPath());
-      ini.writeString(section, shell::startKey(), common::trimmed(txtInizio->text()));
-      ini.writeString(section, shell::yearMarkKey(), chkTipo->isChecked() ? shell::yearMark() : QStringLiteral("No"));
+      common::IniFile ini(dialogs::settingsPath());
+      ini.writeString(section, dialogs::startKey(), common::trimmed(txtInizio->text()));
+      ini.writeString(section, dialogs::yearMarkKey(), chkTipo->isChecked() ? dialogs::yearMark() : QStringLiteral("No"));
     } catch (const common::IniError&) {
       // Reported, and the dialog stays open to try again or cancel.
       platform::error(this, writeFailedMessage());

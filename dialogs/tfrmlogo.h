@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "shell/dialogparts.h"
+#include "platform/dialogparts.h"
 
 class QPushButton;
 namespace platform {
@@ -14,7 +14,7 @@ class Picture;
 class PictureButton;
 }  // namespace platform
 
-namespace shell {
+namespace dialogs {
 
 // A picture held whole and shown fitted into the area, its proportions kept.
 class LogoPicture : public QWidget {
@@ -49,17 +49,17 @@ QByteArray bmpBytes(const QImage& image);
 // A logo button: the dialog with `owner` as owner, shown modally; nothing is read back.
 void openLogo(QWidget* owner);
 
-}  // namespace shell
+}  // namespace dialogs
 
-class TfrmLogo : public shell::FixedDialog {
+class TfrmLogo : public platform::FixedDialog {
   Q_OBJECT
 public:
   explicit TfrmLogo(QWidget* owner = nullptr);
 
   platform::Picture* imgTitolo;
-  shell::LogoPicture* imgLogo;
-  shell::LogoPicture* imgTemp;    // hidden: the built-in logo
-  shell::LogoPicture* imgBianco;  // hidden: the blank logo
+  dialogs::LogoPicture* imgLogo;
+  dialogs::LogoPicture* imgTemp;    // hidden: the built-in logo
+  dialogs::LogoPicture* imgBianco;  // hidden: the blank logo
   platform::PictureButton* btnCancLogo;
   platform::PictureButton* imgEuro;
   QPushButton* btnSfoglia;

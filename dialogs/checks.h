@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace dialogs {
 
 // The count characters of `text` that begin at the 1-based position `start`; fewer when
 // the text ends sooner, none when start is beyond it or count is not positive.
@@ -45,4 +45,4 @@ int IbanMod97(const QString& text);
 // True when the text, with every blank removed, has the IBAN remainder 1.
 bool IsValidIban(const QString& text);
 
-}  // namespace shell
+}  // namespace dialogs

@@ -1,11 +1,9 @@
-#include "shell/dialogparts.h"
+#include "dialogs/checkdialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
 
 #include "platform/formats.h"
@@ -13,64 +11,10 @@
 #include "platform/modal.h"
 #include "platform/widgets.h"
 
-namespace shell {
+namespace dialogs {
 
-FixedDialog::FixedDialog(QWidget* owner, const QString& caption, QSize clientSize, Placement placement)
-    : TransientModalDialog(owner), placement_(placement) {
-  setWindowTitle(caption);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(clientSize);
-}
-
-void FixedDialog::showEvent(QShowEvent* event) {
-  if (placement_ == Placement::Owner)
-    platform::centreOnOwner(this);
-  else
-    platform::centreOnScreen(this);
-  TransientModalDialog::showEvent(event);
-}
-
-void FixedDialog::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  platform::paintBackdrop(painter, rect());
-  TransientModalDialog::paintEvent(event);
-}
-
-namespace {
-
-// The line edit validates every change; a change made by code has no undo history (setting
-// a text clears it), while typing, pasting and dropping add to it. Only the latter are held
-// to the limit, and only when they would lengthen the text beyond it.
-class TypingLimit : public QValidator {
-public:
-  TypingLimit(QLineEdit* edit, int limit) : QValidator(edit), edit_(edit), limit_(limit), accepted_(edit->text().size()) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text.size(); });
-  }
-
-  State validate(QString& input, int&) const override {
-    const bool typed = edit_->isUndoAvailable();
-    return typed && input.size() > limit_ && input.size() > accepted_ ? Invalid : Acceptable;
-  }
-
-private:
-  QLineEdit* edit_;
-  int limit_;
-  qsizetype accepted_;
-};
-
-}  // namespace
-
-void limitTyping(QLineEdit* edit, int limit) { edit->setValidator(new TypingLimit(edit, limit)); }
-
-void pressOnEnter(QPushButton* button) {
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  platform::onKeyDown(button, [button](int key) {
-    if (!platform::isEnterKey(key)) return false;
-    button->click();
-    return true;
-  });
-}
+using platform::limitTyping;
+using platform::pressOnEnter;
 
 CheckDialog::CheckDialog(QWidget* owner, const CheckLook& look)
     : FixedDialog(owner, QString::fromUtf8(look.caption), look.clientSize, Placement::Screen) {
@@ -142,4 +86,4 @@ void CheckDialog::showEvent(QShowEvent* event) {
   entry_->setFocus(Qt::OtherFocusReason);
 }
 
-}  // namespace shell
+}  // namespace dialogs

@@ -3,11 +3,11 @@
 
 #include <QString>
 
-#include "shell/checks.h"
+#include "dialogs/checks.h"
 
 namespace {
 
-using namespace shell;
+using namespace dialogs;
 
 struct Verdict {
   const char* text;  // UTF-8

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/tfrmnumerazione.h"
+#include "dialogs/tfrmnumerazione.h"
 #include "tests/support/shellfixture.h"
 
 namespace {
@@ -19,7 +19,7 @@ protected:
       script(static_cast<TfrmNumerazione&>(d));
       return d.result();
     });
-    shell::openNumbering(&editor, tag);
+    dialogs::openNumbering(&editor, tag);
   }
 
   QByteArray ini() const { return folder.read(kIni); }
@@ -36,7 +36,7 @@ TEST(StartNumber, TheFieldKeepsTheNearestWholeNumber) {
       {"-2,7", "-2"},  {"-0,3", "0"},
   };
   for (const auto& [text, whole] : cases)
-    EXPECT_EQ(shell::wholeStartNumber(QString::fromLatin1(text)), QString::fromLatin1(whole)) << text;
+    EXPECT_EQ(dialogs::wholeStartNumber(QString::fromLatin1(text)), QString::fromLatin1(whole)) << text;
 }
 
 TEST_F(Numbering, FirstUseShowsOneUntickedAndApplyCreatesTheSection) {
@@ -77,7 +77,7 @@ TEST_F(Numbering, EachTagReadsAndWritesItsOwnSectionUnderItsCaption) {
     });
     // Only the two keys of the tag's section change.
     QByteArray expected = before;
-    const QByteArray section = "[" + shell::numberingSection(QString::fromLatin1(tag)).toLatin1() + "]\r\n";
+    const QByteArray section = "[" + dialogs::numberingSection(QString::fromLatin1(tag)).toLatin1() + "]\r\n";
     const QByteArray oldKeys = "Inizio=" + QByteArray(start) + "\r\nIndicazione Anno Solare=" +
                                (marked ? QByteArray("S\xEC") : QByteArray("No"));
     const QByteArray newKeys = "Inizio=5\r\nIndicazione Anno Solare=" + (marked ? QByteArray("No") : QByteArray("S\xEC"));

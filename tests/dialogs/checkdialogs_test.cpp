@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "shell/shareddialogs.h"
+#include "dialogs/shareddialogs.h"
 #include "tests/support/shellfixture.h"
 
 namespace {
@@ -60,10 +60,10 @@ protected:
 };
 
 TEST_F(CheckDialogs, EachButtonOpensItsDialogWithTheTrimmedFieldAndGivesItsVerdict) {
-  const auto taxCode = shell::checkTaxCode;
-  const auto vat = shell::checkVatNumber;
-  const auto cardCheck = shell::checkCard;
-  const auto iban = shell::checkIban;
+  const auto taxCode = dialogs::checkTaxCode;
+  const auto vat = dialogs::checkVatNumber;
+  const auto cardCheck = dialogs::checkCard;
+  const auto iban = dialogs::checkIban;
   const QString ivaValidNoOffice = u(kIvaValid);
   const std::vector<std::pair<Case, QString>> cases = {
       // The tax-code button: letters go to the tax code check, digits only to the VAT check.

@@ -1,15 +1,15 @@
-#include "shell/tfrmcarta.h"
+#include "dialogs/tfrmcarta.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "common/text.h"
 #include "platform/modal.h"
-#include "shell/checks.h"
+#include "dialogs/checks.h"
 
 namespace {
 
-const shell::CheckLook kCartaLook = {
+const dialogs::CheckLook kCartaLook = {
     " Controllo carta di credito",
     "Immettere il numero di carta di credito e premere il pulsante di controllo.",
     "txtNumero",
@@ -21,7 +21,7 @@ const shell::CheckLook kCartaLook = {
     "banner_carta.svg",
 };
 
-const shell::CheckLook kIbanLook = {
+const dialogs::CheckLook kIbanLook = {
     " Controllo IBAN",
     "Immettere l'IBAN e premere il pulsante di controllo.",
     "txtIban",
@@ -46,7 +46,7 @@ void TfrmCarta::btnControllaClick() {
         "Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo."));
     return;
   }
-  const int code = shell::CardTypeCode(txtNumero->text());
+  const int code = dialogs::CardTypeCode(txtNumero->text());
   // Codes 1 to 4 pass; the others (a failed check, or a first digit of no listed type)
   // are wrong.
   if (code < 1 || code > 4) {
@@ -56,7 +56,7 @@ void TfrmCarta::btnControllaClick() {
   }
   QString verdict = QStringLiteral("Il numero di carta di credito ") + number + QStringLiteral(" risulta valido.");
   // A code 1 whose text starts with no listed pair names no type.
-  const QString type = shell::cardTypeName(code, number);
+  const QString type = dialogs::cardTypeName(code, number);
   if (!type.isEmpty()) verdict += QStringLiteral("\r\n\r\nLa carta di credito è del tipo ") + type + QLatin1Char('.');
   conclude(true, verdict);
 }
@@ -71,13 +71,13 @@ void TfrmIban::btnControllaClick() {
     refuse(QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."));
     return;
   }
-  if (shell::IsValidIban(iban))
+  if (dialogs::IsValidIban(iban))
     conclude(true, QStringLiteral("L'IBAN digitato è VALIDO."));
   else
     conclude(false, QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!"));
 }
 
-namespace shell {
+namespace dialogs {
 
 void checkCard(QWidget* owner, const QString& fieldText) {
   const QString text = common::trimmed(fieldText);
@@ -89,4 +89,4 @@ void checkIban(QWidget* owner, const QString& fieldText) {
   platform::runTransient<TfrmIban>(owner, [&](TfrmIban& d) { d.txtIban->setText(text); });
 }
 
-}  // namespace shell
+}  // namespace dialogs

@@ -1,15 +1,15 @@
-#include "shell/tfrmcodfisc.h"
+#include "dialogs/tfrmcodfisc.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "common/text.h"
 #include "platform/modal.h"
-#include "shell/checks.h"
+#include "dialogs/checks.h"
 
 namespace {
 
-const shell::CheckLook kCodFiscLook = {
+const dialogs::CheckLook kCodFiscLook = {
     " Controllo codice fiscale",
     "Immettere il codice fiscale e premere il pulsante di controllo.",
     "txtCodFisc",
@@ -21,7 +21,7 @@ const shell::CheckLook kCodFiscLook = {
     "banner_codfisc.svg",
 };
 
-const shell::CheckLook kPartitaIvaLook = {
+const dialogs::CheckLook kPartitaIvaLook = {
     " Controllo partita IVA",
     "Immettere il numero di partita IVA e premere il pulsante di controllo.",
     "txtPartitaIva",
@@ -45,7 +45,7 @@ void TfrmCodFisc::btnControllaClick() {
     refuse(QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
     return;
   }
-  if (shell::IsValidCodiceFiscale(code))
+  if (dialogs::IsValidCodiceFiscale(code))
     conclude(true, QStringLiteral("Il codice fiscale digitato è VALIDO."));
   else
     conclude(false, QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO."));
@@ -61,7 +61,7 @@ void TfrmPartitaIva::btnControllaClick() {
     refuse(QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."));
     return;
   }
-  if (!shell::IsValidPartitaIva(number)) {
+  if (!dialogs::IsValidPartitaIva(number)) {
     conclude(false, QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
                                    "Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha "
                                    "rilasciato."));
@@ -69,13 +69,13 @@ void TfrmPartitaIva::btnControllaClick() {
   }
   QString verdict = QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.");
   // An office code the table does not list names no office.
-  const QString office = shell::vatOfficeName(shell::SubstringFromTo(txtPartitaIva->text(), 8, 3));
+  const QString office = dialogs::vatOfficeName(dialogs::SubstringFromTo(txtPartitaIva->text(), 8, 3));
   if (!office.isEmpty())
     verdict += QStringLiteral("\r\n\r\nE' stato rilasciato dall'Ufficio IVA del Comune di ") + office + QLatin1Char('.');
   conclude(true, verdict);
 }
 
-namespace shell {
+namespace dialogs {
 
 void checkTaxCode(QWidget* owner, const QString& fieldText) {
   const QString text = common::trimmed(fieldText);
@@ -90,4 +90,4 @@ void checkVatNumber(QWidget* owner, const QString& fieldText) {
   platform::runTransient<TfrmPartitaIva>(owner, [&](TfrmPartitaIva& d) { d.txtPartitaIva->setText(text); });
 }
 
-}  // namespace shell
+}  // namespace dialogs

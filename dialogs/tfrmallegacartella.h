@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "shell/dialogparts.h"
+#include "platform/dialogparts.h"
 
 class QLabel;
 class QPushButton;
@@ -15,7 +15,7 @@ class Picture;
 class PictureButton;
 }  // namespace platform
 
-namespace shell {
+namespace dialogs {
 
 // The windows that open the dialog, in the order "Applica e chiudi" tests their tags: the
 // tag, the start-up instance written back, and the hint of the window's attach button.
@@ -38,9 +38,9 @@ QString attachmentFolder();
 // trimmed slots of the owner's six hidden labels, shown modally and freed.
 void openAttachments(QWidget* owner, const QString& tag);
 
-}  // namespace shell
+}  // namespace dialogs
 
-class TfrmAllegaCartella : public shell::FixedDialog {
+class TfrmAllegaCartella : public platform::FixedDialog {
   Q_OBJECT
 public:
   explicit TfrmAllegaCartella(QWidget* owner = nullptr);
