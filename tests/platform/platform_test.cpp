@@ -11,6 +11,7 @@
 
 #include "common/datetext.h"
 #include "platform/formats.h"
+#include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/qtmodal.h"
@@ -51,7 +52,7 @@ TEST(TransientWindow, EachUseIsAFreshInstanceOwnedByTheCallerAndFreedAfter) {
 
 class Thrower : public QPushButton {
 public:
-  Thrower() { connect(this, &QPushButton::clicked, this, [] { throw std::runtime_error("disco pieno"); }); }
+  Thrower() { platform::on(this, &QPushButton::clicked, this, [] { throw std::runtime_error("disco pieno"); }); }
 };
 
 TEST(ErrorBox, AnExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {
