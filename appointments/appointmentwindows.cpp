@@ -11,18 +11,18 @@ void TfrmScadenzario::FormClose() {
   returnToMenu();
 }
 
-TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : PendingDialog(families::Creation::None, owner) {}
+TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmExpMensili::TfrmExpMensili(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmExpMensili::TfrmExpMensili(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner) : PendingDialog(families::Creation::None, owner) {}
+TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmConfermati::TfrmConfermati(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmConfermati::TfrmConfermati(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmNonConfermati::TfrmNonConfermati(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmNonConfermati::TfrmNonConfermati(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmDaConfermare::TfrmDaConfermare(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmDaConfermare::TfrmDaConfermare(QWidget* owner) : PendingDialog(owner) {}

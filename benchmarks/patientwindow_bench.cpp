@@ -1,5 +1,5 @@
 // The patient window's save and load as the user runs them, each against its floor in the
-// same run: writing and syncing the same 46,020 bytes, and reading them.
+// same run: writing and syncing the same 46,020 bytes, and reading and decoding them.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -80,7 +80,7 @@ void BM_LoadCardIntoWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCardIntoWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_ReadFloor(benchmark::State& state) {
+void BM_ReadDecodeFloor(benchmark::State& state) {
   QTemporaryDir dir;
   const int fd = ::open((dir.path() + QStringLiteral("/Pazienti.pro")).toLocal8Bit().constData(), O_RDWR | O_CREAT, 0644);
   const QByteArray bytes = common::encodeRecord(patients::patientLayout(), fullCard());
@@ -88,10 +88,11 @@ void BM_ReadFloor(benchmark::State& state) {
   QByteArray buffer(bytes.size(), '\0');
   for (auto _ : state) {
     if (::pread(fd, buffer.data(), size_t(buffer.size()), 0) != buffer.size()) state.SkipWithError("read failed");
-    benchmark::DoNotOptimize(buffer.data());
+    const common::RecordValues values = common::decodeRecord(patients::patientLayout(), buffer);
+    benchmark::DoNotOptimize(values.data());
   }
   ::close(fd);
 }
-BENCHMARK(BM_ReadFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ReadDecodeFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -45,6 +45,9 @@ constexpr char kOpeningAfterName[] =
     "<tr>";
 constexpr char kHeaderCellStart[] = "<td style=\"text-align: left; font-weight: bold;\" width=";
 constexpr char kLeftCell[] = "<td style=\"text-align: left;\">";
+// A left-aligned cell kept as text by both spreadsheet programs (Excel reads the backslash
+// in the style, LibreOffice the language and format in sdnum).
+constexpr char kTextCell[] = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
 constexpr char kRightCell[] = "<td style=\"text-align: right;\">";
 constexpr char kCellEnd[] = "</td>";
 
@@ -153,7 +156,8 @@ ExcelHtmlTable::ExcelHtmlTable(const QString& sheetName, QList<ExcelColumn> colu
 void ExcelHtmlTable::addRow(const QStringList& values) {
   body_ += "<tr>";
   for (qsizetype c = 0; c < columns_.size(); ++c) {
-    body_ += columns_[c].alignment == CellAlignment::Right ? kRightCell : kLeftCell;
+    const ExcelColumn& column = columns_[c];
+    body_ += column.alignment == CellAlignment::Right ? kRightCell : column.markedAsText() ? kTextCell : kLeftCell;
     if (c < values.size()) appendHtmlValue(body_, trimmedView(values[c]));
     body_ += kCellEnd;
   }

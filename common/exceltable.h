@@ -7,6 +7,13 @@
 // value is trimmed and escaped for HTML ("&", "<", ">" and the double quote as entities), and
 // a character Windows-1252 lacks is written as a numeric reference "&#N;", so no value can
 // break the table and none is turned into "?".
+//
+// A spreadsheet program guesses numbers from the text of a cell: "00100" would become 100 and
+// a 20-digit card number lose its last digits. So the data cells of a text column carry the
+// marks that make both spreadsheet programs keep them as text: the number format "\@" in the
+// cell's style for Excel and the attribute sdnum="1040;0;@" for LibreOffice. Right-aligned
+// columns and columns of numbers (amounts, quantities) are left to the spreadsheet program.
+// The header cells keep their fixed form: their titles are words no program reads as numbers.
 
 #include <QByteArray>
 #include <QList>
@@ -24,10 +31,20 @@ QByteArray htmlValueBytes(const QString& value);
 
 enum class CellAlignment { Left, Right };
 
+// What a spreadsheet program may make of the values of a left-aligned column.
+enum class CellValues {
+  Text,     // codes, names, dates: kept as typed
+  Numbers,  // amounts and quantities: read as numbers, so that they can be added up
+};
+
 struct ExcelColumn {
   QString title;  // the header cell's text
   int width = 0;  // the header cell's width attribute
   CellAlignment alignment = CellAlignment::Left;  // of the data cells
+  CellValues values = CellValues::Text;           // of a left-aligned column's data cells
+
+  // Whether the data cells carry the text marks: left-aligned columns of text.
+  bool markedAsText() const { return alignment == CellAlignment::Left && values == CellValues::Text; }
 };
 
 // The file is built as it goes: the header when the table is made, one data row per

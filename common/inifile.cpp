@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "common/atomicfile.h"
 #include "common/cp1252.h"
 #include "common/text.h"
 
@@ -109,22 +109,38 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+  writeStrings(section, {{key, value}});
+}
+
+void IniFile::writeStrings(const QString& section, const std::vector<std::pair<QString, QString>>& keysAndValues) {
   const QString sectionName = trimmed(section);
-  const QString keyName = trimmed(key);
   if (hasLineBreak(sectionName) || sectionName.contains(QLatin1Char(']'))) {
     throw IniError(describe(QStringLiteral("invalid section name for INI file"), path_, sectionName));
   }
-  if (keyName.isEmpty() || hasLineBreak(keyName) || keyName.contains(QLatin1Char('=')) ||
-      keyName.startsWith(QLatin1Char('[')) || keyName.startsWith(QLatin1Char(';')) ||
-      keyName.startsWith(QLatin1Char('#'))) {
-    throw IniError(describe(QStringLiteral("invalid key name for INI file"), path_, keyName));
+  for (const auto& [key, value] : keysAndValues) {
+    const QString keyName = trimmed(key);
+    if (keyName.isEmpty() || hasLineBreak(keyName) || keyName.contains(QLatin1Char('=')) ||
+        keyName.startsWith(QLatin1Char('[')) || keyName.startsWith(QLatin1Char(';')) ||
+        keyName.startsWith(QLatin1Char('#'))) {
+      throw IniError(describe(QStringLiteral("invalid key name for INI file"), path_, keyName));
+    }
+    if (hasLineBreak(value)) {
+      throw IniError(describe(QStringLiteral("value with a line break for INI file"), path_, keyName));
+    }
   }
-  if (hasLineBreak(value)) {
-    throw IniError(describe(QStringLiteral("value with a line break for INI file"), path_, keyName));
-  }
+  if (keysAndValues.empty()) return;
 
   std::vector<Line> lines = lines_;
+  for (const auto& [key, value] : keysAndValues) setIn(lines, sectionName, trimmed(key), value);
 
+  QString text;
+  for (const Line& line : lines) text += line.text + line.end;
+  writeFileAtomically(path_, toCp1252(text));  // throws before this object changes
+  lines_ = std::move(lines);
+}
+
+void IniFile::setIn(std::vector<Line>& lines, const QString& sectionName, const QString& keyName,
+                    const QString& value) const {
   // The first matching section: its header and the lines up to the next header.
   qsizetype header = -1;
   qsizetype sectionEnd = static_cast<qsizetype>(lines.size());
@@ -171,11 +187,6 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     lines.push_back(Line{QLatin1Char('[') + sectionName + QLatin1Char(']'), eol_});
     lines.push_back(Line{keyName + QLatin1Char('=') + value, eol_});
   }
-
-  QString text;
-  for (const Line& line : lines) text += line.text + line.end;
-  writeFileAtomically(path_, toCp1252(text));  // throws before this object changes
-  lines_ = std::move(lines);
 }
 
 QByteArray IniFile::bytes() const {
@@ -185,24 +196,10 @@ QByteArray IniFile::bytes() const {
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    throw IniError(describe(QStringLiteral("cannot open for writing"), path, file.errorString()));
-  }
-  if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    throw IniError(describe(QStringLiteral("cannot write"), path, reason));
-  }
-  // QSaveFile::commit() ignores an error of the final flush (QTBUG-75077) and would then
-  // rename a cut file over the old one: flush here and check it first.
-  if (!file.flush() || file.error() != QFileDevice::NoError) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    throw IniError(describe(QStringLiteral("cannot write"), path, reason));
-  }
-  if (!file.commit()) {
-    throw IniError(describe(QStringLiteral("cannot replace"), path, file.errorString()));
+  try {
+    replaceFile(path, bytes);
+  } catch (const FileWriteError& e) {
+    throw IniError(e.what(), e.errorNumber());
   }
 }
 

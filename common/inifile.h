@@ -2,22 +2,28 @@
 // The settings file and the password store: INI text in Windows-1252.
 //
 // Sections and keys are matched without regard to case (a to z). Reading a missing file,
-// section or key gives the default. Writing sets one key and rewrites the file at once,
-// atomically (a temporary file renamed over the old one), creating the file, the section
-// and the key when missing; every other line of the file is kept exactly as it was,
-// comments and foreign lines included. A failed write throws IniError and leaves the
-// old file untouched.
+// section or key gives the default. Writing sets one key, or several keys of a section,
+// and rewrites the file at once, atomically, with the program's one writer
+// (common::replaceFile: a temporary file synced and renamed over the old one), creating the
+// file, the section and the keys when missing; every other line of the file is kept exactly
+// as it was, comments and foreign lines included. A failed write throws IniError and leaves
+// the old file untouched.
 
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
+#include <utility>
 #include <vector>
+
+#include "common/fileerror.h"
 
 namespace common {
 
-class IniError : public std::runtime_error {
+// A failure of the settings file: a file that cannot be read or replaced, or a name or
+// value that would corrupt it. A failed replacement keeps the writer's error number, so
+// that lackOfSpace() tells a full disk.
+class IniError : public FileSystemError {
 public:
-  using std::runtime_error::runtime_error;
+  using FileSystemError::FileSystemError;
 };
 
 class IniFile {
@@ -46,6 +52,12 @@ public:
   //    corrupt the file: they throw IniError and nothing is written.
   void writeString(const QString& section, const QString& key, const QString& value);
 
+  // Sets several keys of one section, in order, as writeString() would one after the
+  // other, and rewrites the file once: all of them are written or, on failure, none (the
+  // file and this object stay as they were). Every name and value is checked before
+  // anything is written. An empty list writes nothing.
+  void writeStrings(const QString& section, const std::vector<std::pair<QString, QString>>& keysAndValues);
+
   // The whole text as it would be written.
   QByteArray bytes() const;
 
@@ -56,13 +68,16 @@ private:
     QString text;
     QString end;
   };
+  // Sets one key in `lines` (names already checked), as writeString() describes.
+  void setIn(std::vector<Line>& lines, const QString& sectionName, const QString& keyName, const QString& value) const;
+
   QString path_;
   std::vector<Line> lines_;
   QString eol_ = QStringLiteral("\r\n");  // the line end of new lines: the file's own style
 };
 
-// Writes bytes to a file atomically: a temporary file in the same folder, flushed and
-// renamed over the target. Throws IniError naming the file on failure.
+// common::replaceFile() for callers that report IniError: the same atomic replacement,
+// its failure thrown as IniError naming the file, with the writer's error number.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 }  // namespace common

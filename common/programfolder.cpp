@@ -26,4 +26,6 @@ void setProgramFolder(const QString& folder) {
 
 QString inProgramFolder(const QString& name) { return programFolder() + name; }
 
+QString settingsPath() { return inProgramFolder(QStringLiteral("Velkaro.ini")); }
+
 }  // namespace common

@@ -14,4 +14,7 @@ void setProgramFolder(const QString& folder);
 // programFolder() + name.
 QString inProgramFolder(const QString& name);
 
+// The settings file: programFolder() + "Velkaro.ini".
+QString settingsPath();
+
 }  // namespace common

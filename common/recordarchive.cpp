@@ -29,6 +29,10 @@ QString archiveErrorMessage() {
       "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 }
 
+QString archiveErrorMessage(const std::exception& error) {
+  return withDiskFullSentence(archiveErrorMessage(), error, QStringLiteral("\n\r\n\r"));
+}
+
 RecordArchive::RecordArchive(const QString& path, int recordSize) : path_(path), recordSize_(recordSize) {
   if (recordSize < 1) throw std::invalid_argument("record size must be positive: " + std::to_string(recordSize));
   const QByteArray name = QFile::encodeName(path);
@@ -61,7 +65,7 @@ int RecordArchive::handle() const {
 }
 
 void RecordArchive::fail(const char* what, int error) const {
-  throw ArchiveError(describe(what, path_, std::strerror(error)));
+  throw ArchiveError(describe(what, path_, std::strerror(error)), error);
 }
 
 qint64 RecordArchive::count() const {
@@ -133,16 +137,57 @@ qint64 RecordArchive::write(qint64 index, const QByteArray& record) {
     throw ArchiveError(describe("cannot write archive", path_, "no record at index " + std::to_string(index)));
   }
   const off_t start = static_cast<off_t>(index) * recordSize_;
+
+  // What a failed write must give back: the file's length and the bytes it overwrites (a
+  // whole record for an update, an incomplete tail or nothing for an append).
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) fail("cannot examine archive", errno);
+  const off_t sizeBefore = info.st_size;
+  const qint64 overwritten = std::clamp<qint64>(sizeBefore - start, 0, recordSize_);
+  QByteArray old(overwritten, Qt::Uninitialized);
+  for (qint64 got = 0; got < overwritten;) {
+    const ssize_t n = ::pread(fd, old.data() + got, static_cast<size_t>(overwritten - got), start + got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail("cannot read archive", errno);
+    if (n == 0) {  // cut short meanwhile: there is less to give back
+      old.truncate(got);
+      break;
+    }
+    got += n;
+  }
+
   qint64 done = 0;
+  const auto undoAndFail = [&](const char* what, int error) {
+    undoWrite(start, old, done, sizeBefore);
+    fail(what, error);
+  };
   while (done < recordSize_) {
     const ssize_t n = ::pwrite(fd, record.constData() + done, static_cast<size_t>(recordSize_ - done), start + done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fail("cannot write archive", errno);
-    if (n == 0) fail("cannot write archive", ENOSPC);
+    if (n < 0) undoAndFail("cannot write archive", errno);
+    if (n == 0) undoAndFail("cannot write archive", ENOSPC);
     done += n;
   }
-  if (::fsync(fd) != 0) fail("cannot write archive to disk", errno);
+  if (::fsync(fd) != 0) undoAndFail("cannot write archive to disk", errno);
   return index + 1;
+}
+
+void RecordArchive::undoWrite(qint64 start, const QByteArray& old, qint64 written, qint64 sizeBefore) noexcept {
+  // Best effort: the failure is reported whatever happens here. Only bytes this write
+  // changed are touched, so the old ones go back below any file-size limit that stopped it.
+  const qint64 restore = std::min<qint64>(old.size(), written);
+  for (qint64 put = 0; put < restore;) {
+    const ssize_t n = ::pwrite(fd_, old.constData() + put, static_cast<size_t>(restore - put), start + put);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    put += n;
+  }
+  struct stat info {};
+  if (start + recordSize_ > sizeBefore && ::fstat(fd_, &info) == 0 && info.st_size > sizeBefore) {
+    while (::ftruncate(fd_, sizeBefore) != 0 && errno == EINTR) {
+    }
+  }
+  ::fsync(fd_);
 }
 
 qint64 RecordArchive::append(const QByteArray& record) { return write(count(), record); }

@@ -5,23 +5,33 @@
 //
 // A RecordArchive is open for as long as the object lives: open it at the start of a
 // command and let it go out of scope at the end, so that the file is closed on every path.
-// Every failure throws ArchiveError; the register windows show archiveErrorMessage().
+// Every failure throws ArchiveError; the register windows show archiveErrorMessage(error).
 
 #include <QByteArray>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <stdexcept>
 
+#include "common/fileerror.h"
+
 namespace common {
 
-class ArchiveError : public std::runtime_error {
+// A failure of an archive. A failed system call keeps its error number, so that
+// lackOfSpace() tells a full disk, a file-size limit or a quota from other failures.
+class ArchiveError : public FileSystemError {
 public:
-  using std::runtime_error::runtime_error;
+  using FileSystemError::FileSystemError;
 };
 
 // The message the register windows show for any archive failure. Its line breaks are a
 // line feed followed by a carriage return.
 QString archiveErrorMessage();
+
+// The message for this failure: archiveErrorMessage(), followed, when the failure was for
+// lack of space (isLackOfSpace(error)), by "\n\r\n\r" and diskFullSentence(), since the
+// plain message sends the user to check the folder's permissions.
+QString archiveErrorMessage(const std::exception& error);
 
 class RecordArchive {
 public:
@@ -57,8 +67,11 @@ public:
   // Writes the record (exactly recordSize() bytes, else std::invalid_argument) over the one
   // at the index, or as a new one when index == count(), over an incomplete tail if there
   // is one. Any other index throws ArchiveError, so no gap is ever left in the file. The
-  // whole record must be written and synced to disk, else ArchiveError; a write that fails
-  // part-way leaves the records before it intact. Returns the 1-based position, index + 1.
+  // whole record must be written and synced to disk, else ArchiveError, and the failed write
+  // is undone as far as the system lets it: the bytes it changed in the file get their old
+  // values back, and a file it lengthened is cut back to the length it had before (never
+  // shorter), so no part of a record is left at the end. Returns the 1-based position,
+  // index + 1.
   qint64 write(qint64 index, const QByteArray& record);
 
   // write(count(), record).
@@ -71,6 +84,9 @@ public:
 private:
   int handle() const;
   [[noreturn]] void fail(const char* what, int error) const;
+  // Gives back what a failed write changed: the first `written` bytes from `start` (as far as
+  // `old` holds them) and any length past `sizeBefore`.
+  void undoWrite(qint64 start, const QByteArray& old, qint64 written, qint64 sizeBefore) noexcept;
 
   QString path_;
   int recordSize_;

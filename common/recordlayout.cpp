@@ -67,6 +67,12 @@ std::vector<FieldSpec> rows(const QString& prefix, int first, int last, int capa
   return out;
 }
 
+std::vector<FieldSpec> attachmentFields() {
+  std::vector<FieldSpec> specs = rows(QStringLiteral("File"), 1, kAttachmentSlots, kAttachmentCapacity);
+  for (FieldSpec& spec : rows(QStringLiteral("Desc"), 1, kAttachmentSlots, kAttachmentCapacity)) specs.push_back(std::move(spec));
+  return specs;
+}
+
 RecordLayout::RecordLayout(std::vector<FieldSpec> specs) {
   fields_.reserve(specs.size());
   int offset = 0;

@@ -35,6 +35,12 @@ struct Field {
 std::vector<FieldSpec> rows(const QString& prefix, int first, int last, int capacity,
                             FieldKind kind = FieldKind::Counted);
 
+// The attachment slots a register record ends with: the three file names File01 to File03,
+// then their descriptions Desc01 to Desc03, 250 characters each.
+inline constexpr int kAttachmentSlots = 3;
+inline constexpr int kAttachmentCapacity = 250;
+std::vector<FieldSpec> attachmentFields();
+
 class RecordLayout {
 public:
   // Offsets follow from the order. Throws std::invalid_argument for an empty or repeated

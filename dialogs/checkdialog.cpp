@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/formats.h"
+#include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/widgets.h"
@@ -18,7 +18,6 @@ using platform::pressOnEnter;
 
 CheckDialog::CheckDialog(QWidget* owner, const CheckLook& look)
     : FixedDialog(owner, QString::fromUtf8(look.caption), look.clientSize, Placement::Screen) {
-  platform::setFormats();
 
   imgBanner = new platform::Picture(QStringLiteral("imgBanner"), QString::fromLatin1(look.banner),
                                     QSize(look.clientSize.width() - 24, 90), this);
@@ -48,7 +47,7 @@ CheckDialog::CheckDialog(QWidget* owner, const CheckLook& look)
     btnControlla->setFocus(Qt::OtherFocusReason);
     return true;
   });
-  connect(btnChiudi, &QPushButton::clicked, this, [this] { closeDialog(); });
+  platform::on(btnChiudi, &QPushButton::clicked, this, [this] { closeDialog(); });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
+#include <stdexcept>
 
+#include "common/atomicfile.h"
 #include "common/programfolder.h"
 #include "common/text.h"
+#include "platform/guard.h"
 #include "platform/modal.h"
 #include "platform/opener.h"
 #include "platform/registry.h"
@@ -61,26 +63,25 @@ void openAttachments(QWidget* owner, const QString& tag) {
 
 namespace {
 
-// Copies `source` over `target` in one go: the target is replaced only once the whole copy
-// is written, so a failed copy leaves the file that other records may name as it was.
+// Copies `source` over `target` in one go (common::replaceFile): the target is replaced
+// only once the whole copy is written and synced, so a failed copy leaves the file that
+// other records may name as it was.
 bool copyReplacing(const QString& source, const QString& target) {
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return false;
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  QByteArray chunk;
-  do {
-    chunk = in.read(1 << 20);
-    if (in.error() != QFileDevice::NoError || out.write(chunk) != chunk.size()) {
-      out.cancelWriting();
-      return false;
-    }
-  } while (!chunk.isEmpty());
-  if (!out.flush() || out.error() != QFileDevice::NoError) {
-    out.cancelWriting();
+  try {
+    common::replaceFile(target, [&in](QIODevice& out) {
+      QByteArray chunk;
+      do {
+        chunk = in.read(1 << 20);
+        if (in.error() != QFileDevice::NoError) throw std::runtime_error("cannot read the file to attach");
+        if (out.write(chunk) != chunk.size()) throw std::runtime_error("cannot copy the file to attach");
+      } while (!chunk.isEmpty());
+    });
+  } catch (const std::exception&) {
     return false;
   }
-  return out.commit();
+  return true;
 }
 
 // True when `chosen` is the very file `target` (the user picked it inside the folder).
@@ -194,10 +195,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     layout->addWidget(descLabel);
     layout->addWidget(slot.desc);
 
-    connect(slot.sfoglia, &QPushButton::clicked, this, [this, n] { btnSfogliaClick(n); });
-    connect(slot.apri, &QPushButton::clicked, this, [this, n] { btnApriClick(n); });
-    connect(slot.cancella, &QAbstractButton::clicked, this, [this, n] { imgCancellaClick(n); });
-    connect(slot.file, &QLineEdit::textChanged, this, [this, n] { txtFileChange(n); });
+    platform::on(slot.sfoglia, &QPushButton::clicked, this, [this, n] { btnSfogliaClick(n); });
+    platform::on(slot.apri, &QPushButton::clicked, this, [this, n] { btnApriClick(n); });
+    platform::on(slot.cancella, &QAbstractButton::clicked, this, [this, n] { imgCancellaClick(n); });
+    platform::on(slot.file, &QLineEdit::textChanged, this, [this, n] { txtFileChange(n); });
   }
   txtFile01 = slots_[0].file;
   txtFile02 = slots_[1].file;
@@ -238,8 +239,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
   setTabOrder(previous, btnApplica);
   setTabOrder(btnApplica, btnAnnulla);
 
-  connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
-  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+  platform::on(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
+  platform::on(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
 }
 
 void TfrmAllegaCartella::btnSfogliaClick(int n) {

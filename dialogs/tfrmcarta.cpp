@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "common/text.h"
+#include "platform/guard.h"
 #include "platform/modal.h"
 #include "dialogs/checks.h"
 
@@ -36,7 +37,7 @@ const dialogs::CheckLook kIbanLook = {
 }  // namespace
 
 TfrmCarta::TfrmCarta(QWidget* owner) : CheckDialog(owner, kCartaLook), txtNumero(entry()) {
-  connect(btnControlla, &QPushButton::clicked, this, &TfrmCarta::btnControllaClick);
+  platform::on(btnControlla, &QPushButton::clicked, this, &TfrmCarta::btnControllaClick);
 }
 
 void TfrmCarta::btnControllaClick() {
@@ -62,7 +63,7 @@ void TfrmCarta::btnControllaClick() {
 }
 
 TfrmIban::TfrmIban(QWidget* owner) : CheckDialog(owner, kIbanLook), txtIban(entry()) {
-  connect(btnControlla, &QPushButton::clicked, this, &TfrmIban::btnControllaClick);
+  platform::on(btnControlla, &QPushButton::clicked, this, &TfrmIban::btnControllaClick);
 }
 
 void TfrmIban::btnControllaClick() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "common/text.h"
+#include "platform/guard.h"
 #include "platform/modal.h"
 #include "dialogs/checks.h"
 
@@ -36,7 +37,7 @@ const dialogs::CheckLook kPartitaIvaLook = {
 }  // namespace
 
 TfrmCodFisc::TfrmCodFisc(QWidget* owner) : CheckDialog(owner, kCodFiscLook), txtCodFisc(entry()) {
-  connect(btnControlla, &QPushButton::clicked, this, &TfrmCodFisc::btnControllaClick);
+  platform::on(btnControlla, &QPushButton::clicked, this, &TfrmCodFisc::btnControllaClick);
 }
 
 void TfrmCodFisc::btnControllaClick() {
@@ -52,7 +53,7 @@ void TfrmCodFisc::btnControllaClick() {
 }
 
 TfrmPartitaIva::TfrmPartitaIva(QWidget* owner) : CheckDialog(owner, kPartitaIvaLook), txtPartitaIva(entry()) {
-  connect(btnControlla, &QPushButton::clicked, this, &TfrmPartitaIva::btnControllaClick);
+  platform::on(btnControlla, &QPushButton::clicked, this, &TfrmPartitaIva::btnControllaClick);
 }
 
 void TfrmPartitaIva::btnControllaClick() {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/programfolder.h"
+#include "platform/guard.h"
 #include "platform/modal.h"
 #include "platform/opener.h"
 #include "platform/widgets.h"
@@ -54,8 +55,8 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TransientModalDialog(owner) {
   layout->addWidget(banner);
   layout->addLayout(body);
 
-  connect(lnkWeb, &platform::LinkLabel::activated, this, &TfrmGuida::lnkWebClick);
-  connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+  platform::on(lnkWeb, &platform::LinkLabel::activated, this, &TfrmGuida::lnkWebClick);
+  platform::on(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TfrmGuida::showEvent(QShowEvent* event) {

@@ -8,8 +8,9 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-#include "common/inifile.h"
+#include "common/atomicfile.h"
 #include "common/programfolder.h"
+#include "platform/guard.h"
 #include "platform/modal.h"
 #include "platform/widgets.h"
 
@@ -160,11 +161,11 @@ TfrmLogo::TfrmLogo(QWidget* owner)
   setTabOrder(btnAnnulla, btnSfoglia);
   setTabOrder(btnSfoglia, btnApplica);
 
-  connect(btnSfoglia, &QPushButton::clicked, this, &TfrmLogo::btnSfogliaClick);
-  connect(btnCancLogo, &QAbstractButton::clicked, this, &TfrmLogo::btnCancLogoClick);
-  connect(imgEuro, &QAbstractButton::clicked, this, &TfrmLogo::imgEuroClick);
-  connect(btnApplica, &QPushButton::clicked, this, &TfrmLogo::btnApplicaClick);
-  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmLogo::btnAnnullaClick);
+  platform::on(btnSfoglia, &QPushButton::clicked, this, &TfrmLogo::btnSfogliaClick);
+  platform::on(btnCancLogo, &QAbstractButton::clicked, this, &TfrmLogo::btnCancLogoClick);
+  platform::on(imgEuro, &QAbstractButton::clicked, this, &TfrmLogo::imgEuroClick);
+  platform::on(btnApplica, &QPushButton::clicked, this, &TfrmLogo::btnApplicaClick);
+  platform::on(btnAnnulla, &QPushButton::clicked, this, &TfrmLogo::btnAnnullaClick);
 }
 
 void TfrmLogo::showEvent(QShowEvent* event) {
@@ -205,16 +206,16 @@ void TfrmLogo::imgEuroClick() { imgLogo->setImage(imgTemp->image().isNull() ? di
 void TfrmLogo::btnApplicaClick() {
   // On failure the stored logo stays as it was, and the dialog stays open with its picture.
   const QByteArray bytes = dialogs::bmpBytes(imgLogo->image());
-  bool saved = !bytes.isEmpty();
-  if (saved) {
-    try {
-      common::writeFileAtomically(dialogs::logoPath(), bytes);
-    } catch (const common::IniError&) {
-      saved = false;
-    }
-  }
-  if (!saved) {
+  if (bytes.isEmpty()) {
     platform::error(this, saveFailedMessage());
+    return;
+  }
+  try {
+    common::replaceFile(dialogs::logoPath(), bytes);
+  } catch (const common::FileWriteError& e) {
+    // A full disk is named after the message, which otherwise sends the user to the folder's
+    // permissions.
+    platform::error(this, common::withDiskFullSentence(saveFailedMessage(), e, QStringLiteral("\r\n\r\n")));
     return;
   }
   closeDialog(Accepted);

@@ -14,7 +14,7 @@
 #include "common/inifile.h"
 #include "common/programfolder.h"
 #include "common/text.h"
-#include "platform/formats.h"
+#include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/widgets.h"
@@ -37,8 +37,6 @@ QString numberingSection(const QString& tag) {
     if (t == QLatin1String(kind.tag)) return QString::fromLatin1(kind.section);
   return QString();
 }
-
-QString settingsPath() { return common::inProgramFolder(QStringLiteral("Velkaro.ini")); }
 
 QString wholeStartNumber(const QString& text) {
   const QString one = QStringLiteral("1");
@@ -72,9 +70,12 @@ QString TfrmNumerazione::writeFailedMessage() {
       "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 }
 
+QString TfrmNumerazione::writeFailedMessage(const std::exception& error) {
+  return common::withDiskFullSentence(writeFailedMessage(), error, QStringLiteral("\r\n\r\n"));
+}
+
 TfrmNumerazione::TfrmNumerazione(QWidget* owner)
     : FixedDialog(owner, QStringLiteral(" Impostazione inizio numerazione"), QSize(420, 373), Placement::Owner) {
-  platform::setFormats();
 
   imgIstruzioni = new platform::Picture(QStringLiteral("imgIstruzioni"), QStringLiteral("istruzioni_numerazione.svg"),
                                         QSize(396, 170), this);
@@ -134,8 +135,8 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
     return true;
   });
   txtInizio->installEventFilter(this);
-  connect(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
-  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);
+  platform::on(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
+  platform::on(btnAnnulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);
 }
 
 void TfrmNumerazione::showEvent(QShowEvent* event) {
@@ -154,7 +155,7 @@ void TfrmNumerazione::FormShow() {
     QString start;
     QString mark;
     try {
-      const common::IniFile ini(dialogs::settingsPath());
+      const common::IniFile ini(common::settingsPath());
       start = ini.readString(section, dialogs::startKey());
       mark = ini.readString(section, dialogs::yearMarkKey());
     } catch (const common::IniError&) {
@@ -178,12 +179,13 @@ void TfrmNumerazione::btnApplicaClick() {
   const QString section = dialogs::numberingSection(lblMemory->text());
   if (!section.isEmpty()) {
     try {
-      common::IniFile ini(dialogs::settingsPath());
-      ini.writeString(section, dialogs::startKey(), common::trimmed(txtInizio->text()));
-      ini.writeString(section, dialogs::yearMarkKey(), chkTipo->isChecked() ? dialogs::yearMark() : QStringLiteral("No"));
-    } catch (const common::IniError&) {
+      // Both keys in one replacement: the file never holds the one without the other.
+      common::IniFile ini(common::settingsPath());
+      ini.writeStrings(section, {{dialogs::startKey(), common::trimmed(txtInizio->text())},
+                                 {dialogs::yearMarkKey(), chkTipo->isChecked() ? dialogs::yearMark() : QStringLiteral("No")}});
+    } catch (const common::IniError& e) {
       // Reported, and the dialog stays open to try again or cancel.
-      platform::error(this, writeFailedMessage());
+      platform::error(this, writeFailedMessage(e));
       return;
     }
   }

@@ -4,6 +4,7 @@
 // settings file "Velkaro.ini" and read by the editors each time a new document is started.
 
 #include <array>
+#include <exception>
 
 #include "platform/dialogparts.h"
 
@@ -31,8 +32,7 @@ const std::array<NumberingKind, 4>& numberingKinds();
 // is none of the four (compared exactly, after trimming).
 QString numberingSection(const QString& tag);
 
-// The settings file, its two keys and the mark that ticks the box.
-QString settingsPath();
+// The two keys of the settings file (common::settingsPath()) and the mark that ticks the box.
 inline QString startKey() { return QStringLiteral("Inizio"); }
 inline QString yearMarkKey() { return QStringLiteral("Indicazione Anno Solare"); }
 inline QString yearMark() { return QStringLiteral("Sì"); }
@@ -63,6 +63,9 @@ public:
   QPushButton* btnAnnulla;
 
   static QString writeFailedMessage();
+  // The same, followed by "\r\n\r\n" and common::diskFullSentence() when the settings
+  // file could not be written for lack of space.
+  static QString writeFailedMessage(const std::exception& error);
 
 protected:
   void showEvent(QShowEvent* event) override;

@@ -7,19 +7,19 @@ using families::PendingEditorWindow;
 TfrmPreventivi::TfrmPreventivi(QWidget* owner)
     : PendingEditorWindow(QStringLiteral(" Velkaro 3.0 - Archivio Preventivi"), QStringLiteral("preventivi"), true, owner) {}
 
-TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmExpPreventivi::TfrmExpPreventivi(QWidget* owner) : PendingDialog(families::Creation::None, owner) {}
+TfrmExpPreventivi::TfrmExpPreventivi(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmSospesi::TfrmSospesi(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmSospesi::TfrmSospesi(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmStampaPrev::TfrmStampaPrev(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmStampaPrev::TfrmStampaPrev(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmAnteprimaPrev::TfrmAnteprimaPrev(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmAnteprimaPrev::TfrmAnteprimaPrev(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmCrea_PDF_Prev::TfrmCrea_PDF_Prev(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmCrea_PDF_Prev::TfrmCrea_PDF_Prev(QWidget* owner) : PendingDialog(owner) {}
 
 TfrmFatture::TfrmFatture(QWidget* owner)
     : PendingEditorWindow(QStringLiteral(" Velkaro 3.0 - Archivio Fatture Proforma"), QStringLiteral("fatture"), true, owner) {}
@@ -27,22 +27,22 @@ TfrmFatture::TfrmFatture(QWidget* owner)
 TfrmStatistiche::TfrmStatistiche(QWidget* owner)
     : PendingAreaWindow(QStringLiteral(" Velkaro 3.0 - Statistiche fatturato"), owner) {}
 
-TfrmSospese::TfrmSospese(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmSospese::TfrmSospese(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmExpFatture::TfrmExpFatture(QWidget* owner) : PendingDialog(families::Creation::None, owner) {}
+TfrmExpFatture::TfrmExpFatture(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmRiepMensile::TfrmRiepMensile(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmRiepMensile::TfrmRiepMensile(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmRiepTrimestrale::TfrmRiepTrimestrale(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmRiepTrimestrale::TfrmRiepTrimestrale(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmTrovaFatture::TfrmTrovaFatture(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmTrovaFatture::TfrmTrovaFatture(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmStampaFat::TfrmStampaFat(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmStampaFat::TfrmStampaFat(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmAnteprimaFat::TfrmAnteprimaFat(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmAnteprimaFat::TfrmAnteprimaFat(QWidget* owner) : PendingDialog(owner) {}
 
-TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(QWidget* owner) : PendingDialog(families::Creation::SetsFormats, owner) {}
+TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(QWidget* owner) : PendingDialog(owner) {}

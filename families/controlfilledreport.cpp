@@ -9,7 +9,7 @@
 
 #include "common/text.h"
 #include "families/recordbrowser.h"
-#include "platform/formats.h"
+#include "platform/guard.h"
 #include "platform/registry.h"
 #include "platform/widgets.h"
 #include "dialogs/tfrmlogo.h"
@@ -178,7 +178,6 @@ bool CardReport::writePdf(const QWidget* source, const QString& path) const {
 
 DocumentPrintForm::DocumentPrintForm(QWidget* owner, DocumentPrintTable table)
     : FixedDialog(owner, table.caption, QSize(364, 287), Placement::Owner), table_(std::move(table)) {
-  platform::setFormats();  // FormCreate
 
   const bool preview = table_.ending == PrintEnding::Preview;
   shpSfondo = new platform::Panel(QStringLiteral("shpSfondo"), Qt::white, QColor(0x9C, 0xC3, 0xE6), 4, this);
@@ -223,8 +222,8 @@ DocumentPrintForm::DocumentPrintForm(QWidget* owner, DocumentPrintTable table)
   layout->addLayout(buttons);
 
   setTabOrder(btnAnnulla, btnStampa);
-  connect(btnStampa, &QPushButton::clicked, this, &DocumentPrintForm::btnStampaClick);
-  connect(btnAnnulla, &QPushButton::clicked, this, &DocumentPrintForm::btnAnnullaClick);
+  platform::on(btnStampa, &QPushButton::clicked, this, &DocumentPrintForm::btnStampaClick);
+  platform::on(btnAnnulla, &QPushButton::clicked, this, &DocumentPrintForm::btnAnnullaClick);
 }
 
 const platform::ReportPage& DocumentPrintForm::repDocumento() const {

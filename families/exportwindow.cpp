@@ -20,6 +20,7 @@
 #include "common/recordlayout.h"
 #include "common/text.h"
 #include "families/recordbrowser.h"
+#include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/widgets.h"
@@ -50,7 +51,7 @@ QStringList exportHelp(const QString& firstParagraph) {
 common::ExcelHtmlTable spreadsheetOf(const ExportTable& table) {
   QList<common::ExcelColumn> columns;
   columns.reserve(table.columns.size());
-  for (const ExportColumn& c : table.columns) columns.push_back({c.exportTitle(), c.fileWidth, c.alignment});
+  for (const ExportColumn& c : table.columns) columns.push_back({c.exportTitle(), c.fileWidth, c.alignment, c.values});
   return common::ExcelHtmlTable(table.sheetName, std::move(columns));
 }
 
@@ -176,7 +177,7 @@ public:
       edit->setObjectName(QStringLiteral("edtCella"));
       edit->setAccessibleName(QStringLiteral("Cella della griglia"));
       auto* self = const_cast<TypingDelegate*>(this);
-      connect(edit, &QLineEdit::textEdited, self, [self, edit] { emit self->commitData(edit); });
+      platform::on(edit, &QLineEdit::textEdited, self, [self, edit] { emit self->commitData(edit); });
     }
     return editor;
   }
@@ -325,9 +326,9 @@ void ExportWindow::build() {
                               static_cast<QWidget*>(shpInfo), static_cast<QWidget*>(shpSfondo)})
     hints_->clearOn(background);
 
-  connect(export_, &QAbstractButton::clicked, this, &ExportWindow::cmdEsportaClick);
-  connect(help_, &QAbstractButton::clicked, this, &ExportWindow::cmdGuidaClick);
-  connect(exit_, &QAbstractButton::clicked, this, &ExportWindow::cmdEsciClick);
+  platform::on(export_, &QAbstractButton::clicked, this, &ExportWindow::cmdEsportaClick);
+  platform::on(help_, &QAbstractButton::clicked, this, &ExportWindow::cmdGuidaClick);
+  platform::on(exit_, &QAbstractButton::clicked, this, &ExportWindow::cmdEsciClick);
 }
 
 ExportWindow::~ExportWindow() = default;
@@ -376,30 +377,33 @@ void ExportWindow::fillFromArchive() {
 
   // The grid is reset once around the whole fill, so that thousands of records do not
   // each redraw it; the rows filled before a failure stay.
-  bool failed = false;
+  fillFailure_.clear();
   model_->beginResetModel();
   try {
     common::RecordArchive archive(table_.archivePath(parentWidget()), table_.layout->size());
     const qint64 count = archive.count();
     if (count > 0) {
       model_->resizeRows(int(std::min<qint64>(count, std::numeric_limits<int>::max())));
-      for (int r = 0; r < model_->rows(); ++r) {
-        const QByteArray record = archive.read(r);  // one record at a time: the archive is never held whole
+      // Read in blocks, a record at a time into the grid: the archive is never held whole.
+      archive.scan([&](qint64 index, const char* record) {
+        if (index >= model_->rows()) return false;  // records appended since the count
+        const int r = int(index);
         model_->at(r, 0) = QString::number(r + 1);
-        for (std::size_t c = 0; c < sources.size(); ++c) model_->at(r, int(c) + 1) = valueOf(sources[c], record.constData());
-      }
+        for (std::size_t c = 0; c < sources.size(); ++c) model_->at(r, int(c) + 1) = valueOf(sources[c], record);
+        return true;
+      });
     }
     archive.close();
-  } catch (const std::exception&) {
-    failed = true;
+  } catch (const std::exception& e) {
+    fillFailure_ = common::archiveErrorMessage(e);
   }
   model_->endResetModel();
-  // Exporting a grid that silently lacks records would report a complete export: say so.
-  if (failed) platform::showMessage(this, common::archiveErrorMessage());
+  // A grid that silently lacked records would pass for the whole archive: say so.
+  if (!fillFailure_.isEmpty()) platform::showMessage(this, fillFailure_);
 }
 
 void ExportWindow::fillFromRows() {
-  bool failed = false;
+  fillFailure_.clear();
   model_->beginResetModel();
   try {
     const QList<QStringList> rows = table_.rows(parentWidget());
@@ -410,11 +414,11 @@ void ExportWindow::fillFromRows() {
         for (int c = 0; c < rows[r].size() && c + 1 < model_->columns(); ++c) model_->at(r, c + 1) = rows[r][c];
       }
     }
-  } catch (const std::exception&) {
-    failed = true;
+  } catch (const std::exception& e) {
+    fillFailure_ = common::archiveErrorMessage(e);
   }
   model_->endResetModel();
-  if (failed) platform::showMessage(this, common::archiveErrorMessage());
+  if (!fillFailure_.isEmpty()) platform::showMessage(this, fillFailure_);
 }
 
 QStringList ExportWindow::gridRow(int row) const {
@@ -436,6 +440,12 @@ QByteArray ExportWindow::spreadsheet() const {
 }
 
 void ExportWindow::cmdEsportaClick() {
+  // Kept as a copy, a file written from a grid that lacks records would lose them: nothing
+  // is written, so the file of an earlier export stays as it was.
+  if (!gridIsWhole()) {
+    platform::showMessage(this, fillFailure_ + QStringLiteral("\n\r\n\r") + notExportedText());
+    return;
+  }
   exportRows(this, exportQuestionBefore(), table_, model_->rows(), [this](int row) { return gridRow(row); });
 }
 

@@ -41,6 +41,9 @@ struct ExportColumn {
   // Rows of a window's controls: the control of row NN is this prefix + NN (two digits).
   QString controlPrefix;
   common::CellAlignment alignment = common::CellAlignment::Left;
+  // A left-aligned column of amounts or quantities is Numbers: the spreadsheet program may
+  // add them up. Every other left-aligned column is kept as text in the spreadsheet.
+  common::CellValues values = common::CellValues::Text;
   QString fileTitle;  // the file's title when it differs from the grid header
 
   QString exportTitle() const { return fileTitle.isEmpty() ? title : fileTitle; }
@@ -101,6 +104,13 @@ public:
   static QString exportHint() { return QStringLiteral("Esporta l'archivio in formato Microsoft Excel."); }
   static QString helpHint() { return QStringLiteral("Visualizza la pagina della guida sensibile al contesto."); }
   static QString exitHint() { return QStringLiteral("Esci da questo ambiente di lavoro."); }
+  // Added to the archive message when the export is asked for over a grid the archive could
+  // not fill: a file written from it would lack records, so none is written.
+  static QString notExportedText() {
+    return QStringLiteral(
+        "Le schede non sono state esportate perché l'archivio non è stato letto per intero: il file di Excel "
+        "esistente non è stato modificato.");
+  }
 
   ~ExportWindow() override;
 
@@ -123,13 +133,17 @@ public:
   int columnOf(const QString& name) const;  // "colNum" is 0; -1 when unknown
 
   // Fills the grid from the table's rows (done once, when the window is first shown). An
-  // archive that cannot be read is reported and the grid keeps the rows filled so far.
+  // archive that cannot be read is reported and the grid keeps the rows filled so far; such
+  // a grid is never exported (gridIsWhole() is false).
   void fillGrid();
+  bool gridIsWhole() const { return fillFailure_.isEmpty(); }
 
   // The file the export writes: the grid as it stands now, column 0 left out.
   void writeSpreadsheet(QIODevice& file) const;
   QByteArray spreadsheet() const;
 
+  // Writes the grid to the file, or, when the grid could not be filled from the archive,
+  // writes nothing and says why.
   void cmdEsportaClick();
   void cmdGuidaClick();
   void cmdEsciClick();
@@ -155,6 +169,7 @@ private:
   QLabel* info_ = nullptr;
   platform::StatusHint* hints_ = nullptr;
   bool filled_ = false;
+  QString fillFailure_;  // the message the failed fill showed; empty while the grid is whole
 };
 
 }  // namespace families

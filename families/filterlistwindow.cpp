@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/recordarchive.h"
-#include "platform/formats.h"
+#include "platform/guard.h"
 #include "platform/modal.h"
 
 namespace families {
@@ -15,15 +15,14 @@ FilterListWindow::FilterListWindow(FilterListTable table, QWidget* owner)
     : FixedDialog(owner, table.caption, ListPanel::windowSize(), Placement::Screen),
       table_(std::move(table)),
       line_(*table_.layout, table_.line) {
-  platform::setFormats();
 
   panContainer = new ListPanel({table_.printTitle, table_.itemWidth, false}, this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 16, 16, 16);
   layout->addWidget(panContainer);
 
-  connect(panContainer->btnChiudi, &QPushButton::clicked, this, [this] { closeDialog(); });
-  connect(panContainer->lstRecords, &RecordList::lineChosen, this, &FilterListWindow::lstRecordsDblClick);
+  platform::on(panContainer->btnChiudi, &QPushButton::clicked, this, [this] { closeDialog(); });
+  platform::on(panContainer->lstRecords, &RecordList::lineChosen, this, &FilterListWindow::lstRecordsDblClick);
 }
 
 void FilterListWindow::showEvent(QShowEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The filtered list: as soon as it is shown, lists the records of one archive that pass one
 // fixed test, one fixed-width line per record; "Trova" finds a text among the lines,
-// "Stampa" prints them, and a double-click loads the chosen record into one fixed window.
+// "Stampa" prints them, and a double-click (or Enter on the selected line) loads the chosen
+// record into one fixed window.
 // It is the search window's list page without the criteria: a member gives its table (the
 // archive, the test, the line, the titles and the window that receives the record).
 
@@ -37,7 +38,8 @@ public:
   // Lists the records that pass the test, in file order. An archive that cannot be read
   // says so in the archive box; the lines listed before the failure stay.
   void buildList();
-  // Writes the record of the chosen line into the table's window, then closes.
+  // Writes the record of the chosen line (double-click or Enter) into the table's window,
+  // then closes.
   void lstRecordsDblClick(int row);
 
   void done(int result) override;

@@ -1,43 +1,15 @@
 #include "families/generateddocument.h"
 
-#include <QSaveFile>
+#include <QIODevice>
 #include <exception>
 #include <stdexcept>
 
+#include "common/atomicfile.h"
 #include "common/programfolder.h"
 #include "platform/modal.h"
 #include "platform/opener.h"
 
 namespace families {
-
-namespace {
-
-[[noreturn]] void fail(const char* what, const QSaveFile& file) {
-  throw std::runtime_error(std::string(what) + " " + file.fileName().toStdString() + ": " +
-                           file.errorString().toStdString());
-}
-
-// Writes the file through a temporary one in the same folder, renamed over the old file
-// only when every byte has been written and flushed.
-void writeAtomically(const QString& path, const std::function<void(QIODevice&)>& write) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) fail("cannot create", file);
-  try {
-    write(file);
-  } catch (...) {
-    file.cancelWriting();
-    throw;
-  }
-  // QSaveFile::commit() ignores an error of the final flush and would then rename a cut
-  // file over the old one: flush here and check it first.
-  if (!file.flush() || file.error() != QFileDevice::NoError) {
-    file.cancelWriting();
-    fail("cannot write", file);
-  }
-  if (!file.commit()) fail("cannot replace", file);
-}
-
-}  // namespace
 
 QString documentFailureMessage() {
   return QStringLiteral(
@@ -50,6 +22,14 @@ QString spreadsheetFailureMessage() {
       "aperto.");
 }
 
+QString documentFailureMessage(const std::exception& error) {
+  return common::withDiskFullSentence(documentFailureMessage(), error, QStringLiteral("\n\r\n\r"));
+}
+
+QString spreadsheetFailureMessage(const std::exception& error) {
+  return common::withDiskFullSentence(spreadsheetFailureMessage(), error, QStringLiteral("\n\r\n\r"));
+}
+
 void writeAll(QIODevice& file, const QByteArray& bytes) {
   if (file.write(bytes) != bytes.size()) throw std::runtime_error("cannot write: " + file.errorString().toStdString());
 }
@@ -60,9 +40,9 @@ DocumentOutcome writeGeneratedDocument(QWidget* parent, const QString& questionB
   if (!questionBefore.isEmpty() && !platform::askYes(parent, questionBefore)) return DocumentOutcome::Declined;
   const QString path = common::inProgramFolder(fileName);
   try {
-    writeAtomically(path, write);
-  } catch (const std::exception&) {
-    platform::showMessage(parent, failureMessage);
+    common::replaceFile(path, write);
+  } catch (const std::exception& e) {
+    platform::showMessage(parent, common::withDiskFullSentence(failureMessage, e, QStringLiteral("\n\r\n\r")));
     return DocumentOutcome::Failed;
   }
   if (questionAfter.isEmpty() || !platform::askYes(parent, questionAfter)) return DocumentOutcome::WrittenKept;

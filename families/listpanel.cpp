@@ -1,9 +1,11 @@
 #include "families/listpanel.h"
 
 #include <QAbstractListModel>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -19,6 +21,7 @@
 #include "platform/report.h"
 #include "platform/widgets.h"
 #include "platform/dialogparts.h"
+#include "platform/guard.h"
 
 namespace families {
 
@@ -77,6 +80,12 @@ RecordList::RecordList(int itemWidth, QWidget* parent) : QListView(parent), mode
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   QPalette p = palette();
   p.setColor(QPalette::Base, Qt::white);
+  // The same strong colours in an active and an inactive window, so that the chosen line
+  // never fades into the list.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::Highlight, selectedBackground());
+    p.setColor(group, QPalette::HighlightedText, selectedText());
+  }
   setPalette(p);
 }
 
@@ -112,6 +121,27 @@ void RecordList::setCurrentRow(int row) {
 void RecordList::mouseDoubleClickEvent(QMouseEvent* event) {
   QListView::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton) emit lineChosen(currentRow());
+}
+
+void RecordList::keyPressEvent(QKeyEvent* event) {
+  // Enter chooses the selected line as a double-click does; the view's own handling would
+  // only pass the key on to the window.
+  if (platform::isEnterKey(event->key())) {
+    event->accept();
+    emit lineChosen(currentRow());
+    return;
+  }
+  QListView::keyPressEvent(event);
+}
+
+void RecordList::focusInEvent(QFocusEvent* event) {
+  QListView::focusInEvent(event);
+  // Reached with Tab (or given the focus by a window), the list selects its current line,
+  // or the first, so that there is a line to see and Enter never chooses an unseen one. A
+  // mouse press selects by itself.
+  if (event->reason() == Qt::MouseFocusReason || count() == 0 || currentRow() >= 0) return;
+  const QModelIndex current = currentIndex();
+  setCurrentRow(current.isValid() ? current.row() : 0);
 }
 
 QLabel* instructionLabel(const QString& objectName, const QString& text, QWidget* parent) {
@@ -159,6 +189,7 @@ ListPanel::ListPanel(const Look& look, QWidget* parent) : QWidget(parent), print
     lblTrovate = new QLabel(QStringLiteral("Il presente elenco contiene 0 schede."), this);
     lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
     lblTrovate->setFont(platform::font(QStringLiteral("Tahoma"), 12, true));
+    platform::announceValue(lblTrovate, countName());
   }
   btnStampa = platform::button(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), this);
   btnChiudi = platform::button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
@@ -170,8 +201,8 @@ ListPanel::ListPanel(const Look& look, QWidget* parent) : QWidget(parent), print
     btnTrova->setFocus(Qt::OtherFocusReason);
     return true;
   });
-  connect(btnTrova, &QPushButton::clicked, this, &ListPanel::btnTrovaClick);
-  connect(btnStampa, &QPushButton::clicked, this, &ListPanel::btnStampaClick);
+  platform::on(btnTrova, &QPushButton::clicked, this, &ListPanel::btnTrovaClick);
+  platform::on(btnStampa, &QPushButton::clicked, this, &ListPanel::btnStampaClick);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -191,6 +222,12 @@ ListPanel::ListPanel(const Look& look, QWidget* parent) : QWidget(parent), print
   bottom->addWidget(btnStampa);
   bottom->addWidget(btnChiudi);
   layout->addLayout(bottom);
+
+  // Tab goes find text, "Trova", the list, "Stampa", "Chiudi".
+  setTabOrder(txtTrova, btnTrova);
+  setTabOrder(btnTrova, lstRecords);
+  setTabOrder(lstRecords, btnStampa);
+  setTabOrder(btnStampa, btnChiudi);
 }
 
 QString& ListPanel::lastFindText() const { return lastFindTexts()[QByteArray(window()->metaObject()->className())]; }

@@ -4,6 +4,7 @@
 // "Trova" over the lines, the "Stampa" list report, the instruction lines and "Chiudi"; and
 // the writing of a chosen record into the window that receives it.
 
+#include <QColor>
 #include <QListView>
 #include <QStringList>
 #include <QWidget>
@@ -21,6 +22,10 @@ namespace families {
 
 // The list of record lines: one item per line, in "Courier New" 12, black, so that the
 // columns line up; every item is `itemWidth` wide, so that long lines scroll sideways.
+// A line is chosen with a double-click or, from the keyboard, with Enter on the selected
+// line. The selected line is drawn white on dark blue, and a list reached from the keyboard
+// selects its current line (the first one when there is none), so the line Enter would
+// choose always stands out.
 class RecordList : public QListView {
   Q_OBJECT
 public:
@@ -38,12 +43,19 @@ public:
   int currentRow() const;  // the selected line, -1 for none
   void setCurrentRow(int row);
 
+  // The colours of the selected line.
+  static QColor selectedBackground() { return QColor(0x0A, 0x3D, 0x91); }
+  static QColor selectedText() { return QColor(Qt::white); }
+
 signals:
-  // A double-click on the list, with the selected line (-1 when none is selected).
+  // A double-click on the list or Enter in it, with the selected line (-1 when none is
+  // selected).
   void lineChosen(int row);
 
 protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
 private:
   class Model;
@@ -71,6 +83,8 @@ public:
   static QString emptyListMessage() {
     return QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
   }
+  // What a screen reader says before the count text of lblTrovate.
+  static QString countName() { return QStringLiteral("Esito della ricerca"); }
 
   QLabel* lblRigo01;
   QLabel* lblRigo02;
@@ -125,9 +139,9 @@ void fillTarget(const RecordTarget& target, const common::RecordLayout& layout, 
 // lblPosizione, so that the window's next save overwrites that record.
 RecordTarget registerWindowTarget(const QString& instance);
 
-// The double-click of a list window: reads again the record that the line at `row` was
-// built from (that record and no other, whatever the lines of the others) and, once it is
-// read whole, writes it into `target`. Nothing is written when no line is chosen, there is
+// The double-click (or Enter) of a list window: reads again the record that the line at
+// `row` was built from (that record and no other, whatever the lines of the others) and,
+// once it is read whole, writes it into `target`. Nothing is written when no line is chosen, there is
 // no target or the record can no longer be read; returns whether the record was written.
 bool loadListedRecord(const RecordList& list, int row, const QString& archivePath, const common::RecordLayout& layout,
                       const RecordTarget* target);

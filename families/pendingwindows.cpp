@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "platform/formats.h"
+#include "platform/guard.h"
 #include "platform/widgets.h"
 #include "dialogs/tfrmlogo.h"
 #include "dialogs/tfrmnumerazione.h"
@@ -25,11 +25,10 @@ QLabel* note(const QString& text, QWidget* parent) {
 
 PendingAreaWindow::PendingAreaWindow(const QString& caption, QWidget* owner)
     : ReturnToMenuWindow(Placement::Maximised, owner) {
-  platform::setFormats();
   setWindowTitle(caption);
   setGradientBackground(true);
   auto* back = platform::button(QStringLiteral("cmdEsci"), QStringLiteral("Torna al menu"), this);
-  connect(back, &QPushButton::clicked, this, &QWidget::close);
+  platform::on(back, &QPushButton::clicked, this, &QWidget::close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(note(pendingNote(), this), 1);
   layout->addWidget(back, 0, Qt::AlignHCenter);
@@ -44,22 +43,21 @@ PendingEditorWindow::PendingEditorWindow(const QString& caption, const QString& 
   auto* row = new QHBoxLayout;
   row->addStretch(1);
   auto* numbering = platform::button(QStringLiteral("cmdNumerazione"), QStringLiteral("Numerazione"), this);
-  connect(numbering, &QPushButton::clicked, this, [this, numberingTag] { dialogs::openNumbering(this, numberingTag); });
+  platform::on(numbering, &QPushButton::clicked, this, [this, numberingTag] { dialogs::openNumbering(this, numberingTag); });
   row->addWidget(numbering);
   if (hasLogo) {
     auto* logo = platform::button(QStringLiteral("btnLogo"), QStringLiteral("Logo"), this);
-    connect(logo, &QPushButton::clicked, this, [this] { dialogs::openLogo(this); });
+    platform::on(logo, &QPushButton::clicked, this, [this] { dialogs::openLogo(this); });
     row->addWidget(logo);
   }
   row->addStretch(1);
   static_cast<QVBoxLayout*>(layout())->insertLayout(1, row);
 }
 
-PendingDialog::PendingDialog(Creation creation, QWidget* owner) : TransientModalDialog(owner) {
-  if (creation == Creation::SetsFormats) platform::setFormats();
+PendingDialog::PendingDialog(QWidget* owner) : TransientModalDialog(owner) {
   setWindowTitle(QStringLiteral(" Velkaro 3.0"));
   auto* close = platform::button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  platform::on(close, &QPushButton::clicked, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(note(pendingNote(), this), 1);
   layout->addWidget(close, 0, Qt::AlignHCenter);

@@ -12,13 +12,8 @@ class QLabel;
 
 namespace families {
 
-// Whether the window has a creation handler: every creation handler sets the process-wide
-// date format and decimal comma.
-enum class Creation { None, SetsFormats };
-
 // A resident area window reached from the picture menu: maximised, and closing it shows
-// the picture menu again. Every such window has a creation handler, so the constructor
-// sets the formats.
+// the picture menu again.
 class PendingAreaWindow : public platform::ReturnToMenuWindow {
   Q_OBJECT
 public:
@@ -44,7 +39,7 @@ public:
 class PendingDialog : public platform::TransientModalDialog {
   Q_OBJECT
 public:
-  PendingDialog(Creation creation, QWidget* owner);
+  explicit PendingDialog(QWidget* owner);
 
   static QString pendingNote() { return QStringLiteral("Questa finestra è in preparazione."); }
 };

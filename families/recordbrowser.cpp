@@ -13,91 +13,105 @@
 
 #include "common/recordarchive.h"
 #include "common/text.h"
-#include "platform/input.h"
-#include "platform/opener.h"
-#include "platform/widgets.h"
-#include "platform/dialogparts.h"
-#include "dialogs/tfrmallegacartella.h"
 #include "dialogs/tfrmcarta.h"
 #include "dialogs/tfrmcodfisc.h"
 #include "dialogs/tfrmguida.h"
+#include "platform/guard.h"
+#include "platform/input.h"
+#include "platform/opener.h"
+#include "platform/widgets.h"
 
 namespace families {
 
-namespace {
-// The attachment slots every register record ends with, when it has them.
-const QStringList& attachmentFields() {
-  static const QStringList fields = {QStringLiteral("File01"), QStringLiteral("File02"), QStringLiteral("File03"),
-                                     QStringLiteral("Desc01"), QStringLiteral("Desc02"), QStringLiteral("Desc03")};
-  return fields;
-}
 
-// A position label's number: 1-based, decimal; nullopt when it is not a number.
-std::optional<qint64> positionNumber(const QString& text) {
-  bool ok = false;
-  const qint64 p = text.toLongLong(&ok);
-  if (!ok || !common::isAllDigits(text)) return std::nullopt;
-  return p;
+namespace {
+
+struct Standard {
+  const char* name;
+  const char* picture;
+  bool wide;  // a picture that carries its caption
+  const char* accessible;
+  const char* hint;  // the usual status text
+  void (RecordBrowserForm::*command)() = nullptr;
+};
+
+const Standard* findStandard(const QString& name) {
+  using F = RecordBrowserForm;
+  static const Standard set[] = {
+      {.name = "cmdNuovo", .picture = "nuovo.svg", .wide = false, .accessible = "Nuova scheda",
+       .hint = "Prepara la schermata per la registrazione di una nuova scheda.", .command = &F::cmdNuovoClick},
+      {.name = "cmdDuplica", .picture = "duplica.svg", .wide = false, .accessible = "Duplica scheda",
+       .hint = "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
+       .command = &F::cmdDuplicaClick},
+      {.name = "cmdSalva", .picture = "salva.svg", .wide = false, .accessible = "Salva",
+       .hint = "Salva la scheda corrente in archivio.", .command = &F::cmdSalvaClick},
+      {.name = "cmdTrova", .picture = "trova.svg", .wide = false, .accessible = "Trova",
+       .hint = "Trova una scheda in archivio."},
+      {.name = "cmdFile", .picture = "allega.svg", .wide = true, .accessible = "Allega file",
+       .hint = "Allega file alla scheda corrente."},
+      {.name = "cmdAnteprima", .picture = "anteprima.svg", .wide = false, .accessible = "Anteprima di stampa",
+       .hint = "Visualizza l'anteprima di stampa."},
+      {.name = "cmdStampa", .picture = "stampa.svg", .wide = true, .accessible = "Stampa",
+       .hint = "Stampa la scheda corrente."},
+      {.name = "cmdPDF", .picture = "pdf.svg", .wide = false, .accessible = "Esporta in PDF",
+       .hint = "Esporta la scheda in formato PDF."},
+      {.name = "cmdPrimo", .picture = "primo.svg", .wide = false, .accessible = "Prima scheda",
+       .hint = "Visualizza la prima scheda in archivio.", .command = &F::cmdPrimoClick},
+      {.name = "cmdIndietro", .picture = "indietro.svg", .wide = false, .accessible = "Scheda precedente",
+       .hint = "Visualizza la scheda precedente in archivio.", .command = &F::cmdIndietroClick},
+      {.name = "cmdAvanti", .picture = "avanti.svg", .wide = false, .accessible = "Scheda successiva",
+       .hint = "Visualizza la scheda successiva in archivio.", .command = &F::cmdAvantiClick},
+      {.name = "cmdUltimo", .picture = "ultimo.svg", .wide = false, .accessible = "Ultima scheda",
+       .hint = "Visualizza l'ultima scheda in archivio.", .command = &F::cmdUltimoClick},
+      {.name = "cmdEsporta", .picture = "esporta.svg", .wide = false, .accessible = "Esporta in Excel",
+       .hint = "Esporta le schede in archivio in un file di Microsoft Excel."},
+      {.name = "cmdGuida", .picture = "guida_tb.svg", .wide = false, .accessible = "Guida",
+       .hint = "Visualizza la pagina della guida sensibile al contesto.", .command = &F::cmdGuidaClick},
+      {.name = "cmdEsci", .picture = "esci_tb.svg", .wide = false, .accessible = "Esci",
+       .hint = "Esci da questa schermata di lavoro.", .command = &F::cmdEsciClick},
+  };
+  for (const Standard& b : set)
+    if (name == QLatin1String(b.name)) return &b;
+  return nullptr;
 }
 
 }  // namespace
 
-ToolbarButton standardButton(const char* name, const QString& hint) {
-  struct Standard {
-    const char* name;
-    const char* picture;
-    bool wide;  // a picture that carries its caption
-    const char* accessible;
-  };
-  static const Standard set[] = {
-      {"cmdNuovo", "nuovo.svg", false, "Nuova scheda"},
-      {"cmdDuplica", "duplica.svg", false, "Duplica scheda"},
-      {"cmdSalva", "salva.svg", false, "Salva"},
-      {"cmdTrova", "trova.svg", false, "Trova"},
-      {"cmdFile", "allega.svg", true, "Allega file"},
-      {"cmdAnteprima", "anteprima.svg", false, "Anteprima di stampa"},
-      {"cmdStampa", "stampa.svg", true, "Stampa"},
-      {"cmdPDF", "pdf.svg", false, "Esporta in PDF"},
-      {"cmdPrimo", "primo.svg", false, "Prima scheda"},
-      {"cmdIndietro", "indietro.svg", false, "Scheda precedente"},
-      {"cmdAvanti", "avanti.svg", false, "Scheda successiva"},
-      {"cmdUltimo", "ultimo.svg", false, "Ultima scheda"},
-      {"cmdEsporta", "esporta.svg", false, "Esporta in Excel"},
-      {"cmdGuida", "guida_tb.svg", false, "Guida"},
-      {"cmdEsci", "esci_tb.svg", false, "Esci"},
-  };
-  for (const Standard& b : set)
-    if (qstrcmp(b.name, name) == 0)
-      return {QString::fromLatin1(b.name), QString::fromLatin1(b.picture), b.wide ? QSize(148, 32) : QSize(37, 39),
-              QString::fromUtf8(b.accessible), hint};
-  Q_ASSERT_X(false, "standardButton", "not a button of the usual set");
-  return {QString::fromLatin1(name), QString(), QSize(37, 39), QString::fromLatin1(name), hint};
+QString standardHint(const QString& buttonName) {
+  const Standard* b = findStandard(buttonName);
+  return b ? QString::fromUtf8(b->hint) : QString();
 }
 
+ToolbarButton standardButton(const char* name, const QString& hint, Command action) {
+  const Standard* b = findStandard(QString::fromLatin1(name));
+  Q_ASSERT_X(b, "standardButton", "not a button of the usual set");
+  if (!b) return {QString::fromLatin1(name), QString(), QSize(37, 39), QString::fromLatin1(name), hint, action};
+  if (!action && b->command) action = [command = b->command](RecordBrowserForm& window) { (window.*command)(); };
+  Q_ASSERT_X(action, "standardButton", "a button without a command");
+  return {QString::fromLatin1(b->name), QString::fromLatin1(b->picture), b->wide ? QSize(148, 32) : QSize(37, 39),
+          QString::fromUtf8(b->accessible), hint.isEmpty() ? QString::fromUtf8(b->hint) : hint, std::move(action)};
+}
+
+ToolbarButton standardButton(const char* name, Command action) { return standardButton(name, QString(), std::move(action)); }
+
 ToolbarGroup navigationGroup() {
-  return {{standardButton("cmdPrimo", QStringLiteral("Visualizza la prima scheda in archivio.")),
-           standardButton("cmdIndietro", QStringLiteral("Visualizza la scheda precedente in archivio.")),
-           standardButton("cmdAvanti", QStringLiteral("Visualizza la scheda successiva in archivio.")),
-           standardButton("cmdUltimo", QStringLiteral("Visualizza l'ultima scheda in archivio."))},
+  return {{standardButton("cmdPrimo"), standardButton("cmdIndietro"), standardButton("cmdAvanti"),
+           standardButton("cmdUltimo")},
           true};
 }
 
-QLabel* fieldCaption(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(platform::font(QStringLiteral("Verdana"), 11, true));
-  platform::setTextColour(label, QColor(0x1F, 0x3A, 0x5A));
-  return label;
-}
-
 RecordBrowserForm::RecordBrowserForm(RecordBrowserTable table, QWidget* owner)
-    : ReturnToMenuWindow(Placement::Maximised, owner), table_(std::move(table)) {
+    : ReturnToMenuWindow(Placement::Maximised, owner),
+      table_(std::move(table)),
+      cursor_(table_.bindings->layout(), table_.archivePath) {
   setWindowTitle(table_.caption);
   lblPosizione = new QLabel(this);
   lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
   lblPosizione->setAlignment(Qt::AlignCenter);
   lblPosizione->setMinimumWidth(56);
   lblPosizione->setFont(platform::font(QStringLiteral("Verdana"), 16, true));
-  lblPosizione->setAccessibleName(QStringLiteral("Posizione in archivio"));
+  // Read by a screen reader with its value: "Posizione in archivio: 3".
+  platform::announceValue(lblPosizione, QStringLiteral("Posizione in archivio"));
   panInfo = new QLabel(this);
   panInfo->setObjectName(QStringLiteral("panInfo"));
   hints_ = new platform::StatusHint(panInfo, this);
@@ -113,6 +127,10 @@ void RecordBrowserForm::ensureBuilt() const {
 void RecordBrowserForm::setVisible(bool visible) {
   if (visible) ensureBuilt();
   ReturnToMenuWindow::setVisible(visible);
+}
+
+void RecordBrowserForm::run(const Command& command) {
+  if (command) command(*this);
 }
 
 QWidget* RecordBrowserForm::buildToolbar(Qt::Orientation orientation, int first, int count) {
@@ -136,25 +154,7 @@ QWidget* RecordBrowserForm::buildToolbar(Qt::Orientation orientation, int first,
       auto* button = new platform::PictureButton(spec.name, spec.picture, spec.size, spec.accessibleName, frame);
       buttons_.insert(spec.name, button);
       hints_->add(button, spec.hint);
-      const QString name = spec.name;
-      connect(button, &QAbstractButton::clicked, this, [this, name] {
-        static const QHash<QString, void (RecordBrowserForm::*)()> commands = {
-            {QStringLiteral("cmdNuovo"), &RecordBrowserForm::cmdNuovoClick},
-            {QStringLiteral("cmdDuplica"), &RecordBrowserForm::cmdDuplicaClick},
-            {QStringLiteral("cmdSalva"), &RecordBrowserForm::cmdSalvaClick},
-            {QStringLiteral("cmdPrimo"), &RecordBrowserForm::cmdPrimoClick},
-            {QStringLiteral("cmdIndietro"), &RecordBrowserForm::cmdIndietroClick},
-            {QStringLiteral("cmdAvanti"), &RecordBrowserForm::cmdAvantiClick},
-            {QStringLiteral("cmdUltimo"), &RecordBrowserForm::cmdUltimoClick},
-            {QStringLiteral("cmdGuida"), &RecordBrowserForm::cmdGuidaClick},
-            {QStringLiteral("cmdEsci"), &RecordBrowserForm::cmdEsciClick},
-        };
-        const auto command = commands.value(name);
-        if (command)
-          (this->*command)();
-        else
-          ownCommand(name);
-      });
+      platform::on(button, &QAbstractButton::clicked, this, [this, action = spec.action] { run(action); });
       layout->addWidget(button);
       ++index;
     }
@@ -164,12 +164,34 @@ QWidget* RecordBrowserForm::buildToolbar(Qt::Orientation orientation, int first,
   return bar;
 }
 
+QAbstractButton* RecordBrowserForm::buildFieldButton(const FieldButton& b, QWidget* field, QWidget* parent) {
+  const QString name = QString::fromLatin1(b.name);
+  QAbstractButton* button = nullptr;
+  if (b.picture) {
+    button = new platform::PictureButton(name, QString::fromLatin1(b.picture), QSize(22, 22),
+                                         QString::fromUtf8(b.accessible ? b.accessible : b.caption), parent);
+  } else {
+    auto* push = platform::button(name, QString::fromUtf8(b.caption), parent);
+    if (b.accessible) push->setAccessibleName(QString::fromUtf8(b.accessible));
+    button = push;
+  }
+  hints_->add(button, QString::fromUtf8(b.hint));
+  if (b.action == FieldAction::Command) {
+    Q_ASSERT_X(b.command, "RecordBrowserForm", "a field button without a command");
+    platform::on(button, &QAbstractButton::clicked, this, [this, command = b.command] { run(command); });
+  } else {
+    platform::on(button, &QAbstractButton::clicked, this, [this, action = b.action, field] { runFieldAction(action, field); });
+  }
+  return button;
+}
+
 QWidget* RecordBrowserForm::buildFieldCell(const FieldCell& spec, const QList<FieldButton>& buttons, QWidget* parent,
                                            QList<QWidget*>& order, CaptionPlacement captions, QLabel** caption) {
   const QString fieldName = QString::fromLatin1(spec.field);
-  const QString name = table_.controlName(fieldName);
-  const common::Field* recordField = table_.layout->field(fieldName);
-  Q_ASSERT_X(recordField, "RecordBrowserForm", "a field cell without its record field");
+  const FieldBinding* binding = bindings().of(fieldName);
+  Q_ASSERT_X(binding, "RecordBrowserForm", "a field cell without its record field");
+  const QString name = binding->control;
+  const common::Field* recordField = layout().field(fieldName);
   const QString captionText = QString::fromUtf8(spec.caption);
   QString accessible = captionText.trimmed();
   if (accessible.endsWith(QLatin1Char(':'))) accessible.chop(1);
@@ -200,25 +222,9 @@ QWidget* RecordBrowserForm::buildFieldCell(const FieldCell& spec, const QList<Fi
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setAlignment(spec.align | Qt::AlignVCenter);
-    switch (spec.rule) {
-      case InputRule::Upper: platform::applyUpperCaseOnTyping(edit); break;
-      case InputRule::Email: platform::applyTrimOnTyping(edit); break;
-      case InputRule::Digits: platform::applyDigitKeyFilter(edit); break;
-      case InputRule::Amount: platform::applyAmountInput(edit); break;
-      case InputRule::WholeNumber: platform::applyWholeNumberInput(edit); break;
-      default: break;
-    }
-    if (spec.rule == InputRule::Amount || spec.rule == InputRule::WholeNumber) {
-      // A number set by code (a normalised amount, a calculated value) is kept whole, so
-      // that the save sees it does not fit instead of storing its first characters.
-      platform::limitTyping(edit, recordField->capacity);
-      const QString cleared = spec.rule == InputRule::Amount ? QStringLiteral("0,00") : QStringLiteral("0");
-      clearedTexts_.insert(name, cleared);
-      edit->setText(cleared);
-      numberFields_.push_back({name, recordField->capacity});
-    } else {
-      edit->setMaxLength(recordField->capacity);
-    }
+    applyInputRule(edit, spec.rule, recordField->capacity);
+    edit->setText(binding->cleared);
+    if (isNumberRule(spec.rule)) numberFields_.push_back({name, recordField->capacity});
     if (recordField->capacity <= 2) edit->setFixedWidth(44);
     input = edit;
   }
@@ -244,21 +250,7 @@ QWidget* RecordBrowserForm::buildFieldCell(const FieldCell& spec, const QList<Fi
                                     [&](const FieldButton& b) { return buttonName == QLatin1String(b.name); });
     Q_ASSERT_X(found != buttons.cend(), "RecordBrowserForm", "a field cell names a button the table lacks");
     if (found == buttons.cend()) continue;
-    const FieldButton& b = *found;
-    QAbstractButton* button = nullptr;
-    if (b.picture) {
-      button = new platform::PictureButton(buttonName, QString::fromLatin1(b.picture), QSize(22, 22),
-                                           QString::fromUtf8(b.accessible ? b.accessible : b.caption), box);
-    } else {
-      auto* push = platform::button(buttonName, QString::fromUtf8(b.caption), box);
-      if (b.accessible) push->setAccessibleName(QString::fromUtf8(b.accessible));
-      button = push;
-    }
-    hints_->add(button, QString::fromUtf8(b.hint));
-    const FieldAction action = b.action;
-    connect(button, &QAbstractButton::clicked, this,
-            [this, action, buttonName, input] { runFieldAction(action, buttonName, input); });
-    line->addWidget(button);
+    line->addWidget(buildFieldButton(*found, input, box));
   }
   if (spec.trailer) line->addWidget(fieldCaption(QString::fromUtf8(spec.trailer), box));
   layout->addLayout(line, 1);
@@ -347,31 +339,40 @@ QList<QWidget*> RecordBrowserForm::buildCardSections(const std::vector<CardSecti
 }
 
 void RecordBrowserForm::buildAttachmentSlots() {
-  for (const QString& slot : dialogs::attachmentLabels()) platform::stateLabel(slot, this)->setText(slot.mid(3));
+  for (const FieldBinding& slot : attachmentBindings())
+    if (const FieldBinding* bound = bindings().of(slot.field))
+      platform::stateLabel(bound->control, this)->setText(slot.field);
 }
 
-void RecordBrowserForm::setClearedText(const QString& controlName, const QString& text) {
-  clearedTexts_.insert(controlName, text);
+void RecordBrowserForm::addNumberField(const QString& controlName) {
+  const QString field = [&] {
+    for (const FieldBinding& b : bindings().entries())
+      if (b.control == controlName) return b.field;
+    return QString();
+  }();
+  if (const common::Field* f = layout().field(field)) numberFields_.push_back({controlName, f->capacity});
 }
 
 void RecordBrowserForm::clearRecord(const QStringList& keep) {
-  for (const common::Field& field : table_.layout->fields()) {
-    if (keep.contains(field.name)) continue;
-    QWidget* w = control(table_.controlName(field.name));
+  if (fieldControls_.empty()) indexControls();
+  const auto& entries = bindings().entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (keep.contains(entries[i].field)) continue;
+    QWidget* w = fieldControls_[i];
     if (auto* check = qobject_cast<QCheckBox*>(w)) {
       check->setChecked(false);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
       combo->setCurrentIndex(-1);
-      combo->setEditText(QString());
+      combo->setEditText(entries[i].cleared);
     } else if (w) {
-      platform::setControlText(w, clearedTexts_.value(w->objectName()));
+      platform::setControlText(w, entries[i].cleared);
     }
   }
-  lblPosizione->clear();
+  lblPosizione->setText(QString());
   focusFirstField();
 }
 
-void RecordBrowserForm::runFieldAction(FieldAction action, const QString& buttonName, const QWidget* field) {
+void RecordBrowserForm::runFieldAction(FieldAction action, const QWidget* field) {
   const QString text = field ? platform::controlText(field) : QString();
   switch (action) {
     case FieldAction::TaxCode: dialogs::checkTaxCode(this, text); break;
@@ -379,7 +380,7 @@ void RecordBrowserForm::runFieldAction(FieldAction action, const QString& button
     case FieldAction::Card: dialogs::checkCard(this, text); break;
     case FieldAction::Iban: dialogs::checkIban(this, text); break;
     case FieldAction::Email: TMisc::Open(platform::mailtoLink(text)); break;
-    case FieldAction::Own: ownCommand(buttonName); break;
+    case FieldAction::Command: break;
   }
 }
 
@@ -414,9 +415,11 @@ void RecordBrowserForm::indexControls() const {
   for (QWidget* w : findChildren<QWidget*>())
     if (!w->objectName().isEmpty() && !controls_.contains(w->objectName())) controls_.insert(w->objectName(), w);
   fieldControls_.clear();
-  for (const common::Field& field : table_.layout->fields()) {
-    QWidget* w = controls_.value(table_.controlName(field.name));
+  fieldControls_.reserve(bindings().entries().size());
+  for (const FieldBinding& b : bindings().entries()) {
+    QWidget* w = controls_.value(b.control);
     Q_ASSERT_X(w, "RecordBrowserForm", "a record field without its control");
+    Q_ASSERT_X(!w || isOfKind(w, b.kind), "RecordBrowserForm", "a record field on a control of another kind");
     fieldControls_.push_back(w);
   }
 }
@@ -431,20 +434,27 @@ QWidget* RecordBrowserForm::control(const QString& objectName) const {
   return it->data();
 }
 
+QWidget* RecordBrowserForm::controlOf(const QString& field) const {
+  const QString name = bindings().controlOf(field);
+  return name.isEmpty() ? nullptr : control(name);
+}
+
 QAbstractButton* RecordBrowserForm::toolbarButton(const QString& objectName) const { return buttons_.value(objectName); }
 
 common::RecordValues RecordBrowserForm::storeForm() const {
   if (fieldControls_.empty()) indexControls();
   common::RecordValues values;
   values.reserve(fieldControls_.size());
-  for (const QWidget* w : fieldControls_) values.push_back(w ? platform::controlText(w) : QString());
+  for (std::size_t i = 0; i < fieldControls_.size(); ++i)
+    values.push_back(fieldControls_[i] ? boundText(fieldControls_[i], bindings().entries()[i]) : QString());
   return values;
 }
 
 void RecordBrowserForm::fillForm(const common::RecordValues& values) {
   if (fieldControls_.empty()) indexControls();
+  const auto& entries = bindings().entries();
   for (std::size_t i = 0; i < fieldControls_.size() && i < values.size(); ++i)
-    if (fieldControls_[i]) platform::setControlText(fieldControls_[i], common::trimmed(values[i]));
+    if (fieldControls_[i]) setBoundText(fieldControls_[i], entries[i], values[i]);
 }
 
 QWidget* RecordBrowserForm::buildBoard() {
@@ -484,33 +494,67 @@ bool RecordBrowserForm::requireField(const QString& controlName, const QString& 
 }
 
 void RecordBrowserForm::focusFirstField() {
-  if (QWidget* first = control(table_.controlName(table_.firstField))) first->setFocus(Qt::OtherFocusReason);
+  if (QWidget* first = controlOf(table_.firstField)) first->setFocus(Qt::OtherFocusReason);
 }
 
-void RecordBrowserForm::reportArchiveFailure(platform::BoxKind kind) {
-  platform::modal().box(this, kind, common::archiveErrorMessage());
+void RecordBrowserForm::reportArchiveFailure(platform::BoxKind kind, const std::exception_ptr& error) {
+  QString message = common::archiveErrorMessage();
+  if (error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      message = common::archiveErrorMessage(e);
+    } catch (...) {
+    }
+  }
+  platform::modal().box(this, kind, message);
+}
+
+bool RecordBrowserForm::showOutcome(const common::CursorOutcome& outcome) {
+  using common::CursorStatus;
+  if (outcome.position) {
+    if (*outcome.position > 0)
+      lblPosizione->setText(QString::number(*outcome.position));
+    else
+      lblPosizione->setText(QString());
+  }
+  switch (outcome.status) {
+    case CursorStatus::Loaded:
+      fillForm(outcome.values);
+      // The position is set after the record, as the user sees them arrive.
+      lblPosizione->setText(QString::number(*outcome.position));
+      return true;
+    case CursorStatus::Empty: platform::information(this, emptyArchiveMessage()); return false;
+    case CursorStatus::NotStored: platform::warning(this, duplicateNotStoredMessage()); return false;
+    case CursorStatus::Appended: platform::information(this, appendedMessage()); return true;
+    case CursorStatus::Updated: platform::information(this, updatedMessage()); return true;
+    case CursorStatus::Failed: {
+      const FailureBoxes& boxes = table_.boxes;
+      const platform::BoxKind kind = outcome.command == common::CursorCommand::Save        ? boxes.save
+                                     : outcome.command == common::CursorCommand::Duplicate ? boxes.duplicate
+                                                                                           : boxes.browse;
+      reportArchiveFailure(kind, outcome.error);
+      return false;
+    }
+    case CursorStatus::Unchanged:
+    case CursorStatus::Ready: return false;
+  }
+  return false;
 }
 
 void RecordBrowserForm::cmdNuovoClick() { ClearForm(); }
 
 void RecordBrowserForm::cmdDuplicaClick() {
-  if (common::trimmed(lblPosizione->text()).isEmpty()) {
-    platform::warning(this, duplicateNotStoredMessage());
-    return;
-  }
   // The archive is checked before anything on screen changes, so a failure leaves the
   // stored record on screen as it was, not half turned into a copy.
-  try {
-    common::RecordArchive archive(table_.archivePath(), table_.layout->size());
-    archive.close();
-  } catch (const std::exception&) {
-    reportArchiveFailure(table_.duplicateErrorBox);
+  const common::CursorOutcome checked = cursor_.checkDuplicate(lblPosizione->text());
+  if (checked.status != common::CursorStatus::Ready) {
+    showOutcome(checked);
     return;
   }
-  for (const QString& field : attachmentFields())
-    if (table_.layout->field(field))
-      if (QWidget* w = control(table_.controlName(field))) platform::setControlText(w, QString());
-  lblPosizione->clear();
+  for (const FieldBinding& slot : attachmentBindings())
+    if (QWidget* w = controlOf(slot.field)) platform::setControlText(w, QString());
+  lblPosizione->setText(QString());
   duplicateClears();
   focusFirstField();
   platform::information(this, duplicatedMessage());
@@ -522,113 +566,16 @@ void RecordBrowserForm::cmdSalvaClick() {
   platform::commitEdit(focusWidget());
   if (!checkBeforeSave()) return;
   if (!numbersFit()) return;
-  const QString positionText = common::trimmed(lblPosizione->text());
-  bool appended = false;
-  try {
-    const QByteArray record = common::encodeRecord(*table_.layout, storeForm());
-    common::RecordArchive archive(table_.archivePath(), table_.layout->size());
-    qint64 position = 0;
-    if (!positionText.isEmpty()) {
-      const auto p = positionNumber(positionText);
-      // A record that is no longer in the archive (another copy of the program shortened
-      // it) is not rewritten at a place past the end.
-      if (!p || *p < 1 || *p > archive.count()) throw common::ArchiveError("no such record to update");
-      position = archive.write(*p - 1, record);
-    } else {
-      position = archive.append(record);
-      appended = true;
-    }
-    // The record is written and synced: the card is at its position from now on, even if
-    // closing the file fails, so that a second save updates it instead of appending a copy.
-    lblPosizione->setText(QString::number(position));
-    archive.close();
-  } catch (const std::exception&) {
-    reportArchiveFailure(table_.saveErrorBox);
-    return;
-  }
-  platform::information(this, appended ? appendedMessage() : updatedMessage());
+  showOutcome(cursor_.save(lblPosizione->text(), storeForm()));
 }
 
-void RecordBrowserForm::loadIndex(common::RecordArchive& archive, qint64 index) {
-  const common::RecordValues values = common::decodeRecord(*table_.layout, archive.read(index));
-  archive.close();
-  fillForm(values);
-  lblPosizione->setText(QString::number(index + 1));
-}
+void RecordBrowserForm::cmdPrimoClick() { showOutcome(cursor_.first()); }
 
-void RecordBrowserForm::cmdPrimoClick() {
-  try {
-    common::RecordArchive archive(table_.archivePath(), table_.layout->size());
-    if (archive.count() == 0) {
-      archive.close();
-      platform::information(this, emptyArchiveMessage());
-      return;
-    }
-    loadIndex(archive, 0);
-  } catch (const std::exception&) {
-    reportArchiveFailure();
-  }
-}
+void RecordBrowserForm::cmdUltimoClick() { showOutcome(cursor_.last()); }
 
-void RecordBrowserForm::cmdUltimoClick() {
-  try {
-    common::RecordArchive archive(table_.archivePath(), table_.layout->size());
-    const qint64 count = archive.count();
-    if (count == 0) {
-      archive.close();
-      platform::information(this, emptyArchiveMessage());
-      return;
-    }
-    loadIndex(archive, count - 1);
-  } catch (const std::exception&) {
-    reportArchiveFailure();
-  }
-}
+void RecordBrowserForm::cmdAvantiClick() { showOutcome(cursor_.next(lblPosizione->text())); }
 
-void RecordBrowserForm::cmdAvantiClick() {
-  const QString before = lblPosizione->text();
-  try {
-    common::RecordArchive archive(table_.archivePath(), table_.layout->size());
-    const QString positionText = common::trimmed(before);
-    // A record not yet in the archive counts as position 0: next shows the first record.
-    const auto p = positionText.isEmpty() ? std::optional<qint64>(0) : positionNumber(positionText);
-    if (!p) throw common::ArchiveError("the position is not a number");
-    const qint64 count = archive.count();
-    if (count == 0) {
-      archive.close();
-      lblPosizione->clear();
-      platform::information(this, emptyArchiveMessage());
-      return;
-    }
-    if (*p < count) loadIndex(archive, *p);
-  } catch (const std::exception&) {
-    // A failure leaves the position as it was, so that the card can still be saved.
-    lblPosizione->setText(before);
-    reportArchiveFailure();
-  }
-}
-
-void RecordBrowserForm::cmdIndietroClick() {
-  try {
-    common::RecordArchive archive(table_.archivePath(), table_.layout->size());
-    const QString positionText = common::trimmed(lblPosizione->text());
-    if (positionText == QLatin1String("1")) return;
-    if (archive.count() == 0) {
-      archive.close();
-      platform::information(this, emptyArchiveMessage());
-      return;
-    }
-    if (positionText.isEmpty()) {
-      loadIndex(archive, 0);
-      return;
-    }
-    const auto p = positionNumber(positionText);
-    if (!p || *p < 2) throw common::ArchiveError("no record before this position");
-    loadIndex(archive, *p - 2);
-  } catch (const std::exception&) {
-    reportArchiveFailure();
-  }
-}
+void RecordBrowserForm::cmdIndietroClick() { showOutcome(cursor_.previous(lblPosizione->text())); }
 
 void RecordBrowserForm::cmdGuidaClick() { dialogs::showHelp(this, table_.helpTitle, table_.helpText); }
 

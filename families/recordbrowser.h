@@ -15,7 +15,9 @@
 #include <optional>
 #include <vector>
 
-#include "common/recordlayout.h"
+#include "common/recordcursor.h"
+#include "families/fieldbindings.h"
+#include "families/fieldinput.h"
 #include "platform/modal.h"
 #include "platform/windows.h"
 
@@ -23,14 +25,22 @@ class QAbstractButton;
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
-namespace common {
-class RecordArchive;
-}
 namespace platform {
 class StatusHint;
 }
 
 namespace families {
+
+class RecordBrowserForm;
+
+// What a button does: a command run on the window it belongs to. Tables name a member's
+// handler with act(&TfrmServizi::btnValoreClick).
+using Command = std::function<void(RecordBrowserForm&)>;
+
+template <class Window>
+Command act(void (Window::*handler)()) {
+  return [handler](RecordBrowserForm& window) { (static_cast<Window&>(window).*handler)(); };
+}
 
 // One button of the toolbar.
 struct ToolbarButton {
@@ -39,12 +49,19 @@ struct ToolbarButton {
   QSize size;              // 37 x 39, or 148 x 32 for a picture that carries its caption
   QString accessibleName;  // what it does, for screen readers and tests
   QString hint;            // its status text
+  Command action;          // what a click runs
 };
 
 // A button of the usual toolbar set (cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdFile,
 // cmdAnteprima, cmdStampa, cmdPDF, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo, cmdEsporta,
-// cmdGuida, cmdEsci) with its picture, size and accessible name, and the window's hint.
-ToolbarButton standardButton(const char* name, const QString& hint);
+// cmdGuida, cmdEsci) with its picture, size and accessible name. `hint` replaces the usual
+// status text, `action` the family's command (new, duplicate, save, browse, help, exit); a
+// button the family has no command for (search, attach, print, export) must be given one.
+ToolbarButton standardButton(const char* name, const QString& hint = QString(), Command action = {});
+ToolbarButton standardButton(const char* name, Command action);
+
+// The usual status text of a toolbar button; empty for one that has none.
+QString standardHint(const QString& buttonName);
 
 // One white group of the toolbar; the position label stands in the group that holds it.
 struct ToolbarGroup {
@@ -55,35 +72,27 @@ struct ToolbarGroup {
 // The browse group every register has: first, previous, the position label, next, last.
 ToolbarGroup navigationGroup();
 
+// Which box shows a failed command; each member names its own.
+struct FailureBoxes {
+  platform::BoxKind browse = platform::BoxKind::Error;
+  platform::BoxKind save = platform::BoxKind::Error;
+  platform::BoxKind duplicate = platform::BoxKind::Error;
+};
+
 struct RecordBrowserTable {
   QString caption;
-  std::function<QString()> archivePath;      // the archive, worked out when a command runs
-  const common::RecordLayout* layout = nullptr;
-  std::function<QString(const QString& field)> controlName;  // the control of a field
-  QString firstField;                        // the focus after new, duplicate and a refused save
-  platform::BoxKind errorBox = platform::BoxKind::Error;           // a failed browse
-  platform::BoxKind saveErrorBox = platform::BoxKind::Error;       // a failed save
-  platform::BoxKind duplicateErrorBox = platform::BoxKind::Error;  // a failed duplicate
+  std::function<QString()> archivePath;  // the archive, worked out when a command runs
+  const FieldBindings* bindings = nullptr;  // the record's layout and each field's control
+  QString firstField;                    // the focus after new, duplicate and a refused save
+  FailureBoxes boxes;
   QList<ToolbarGroup> toolbar;
   QString helpTitle;
   QString helpText;
 };
 
-// How a field of a card takes its input; the window's field table names it once per field.
-enum class InputRule {
-  None,
-  Upper,        // capitals while typed (UpperCaseOnTyping)
-  Email,        // trimmed while typed and when left; an envelope stands before it
-  Digits,       // digits only (DigitKeyFilter)
-  Amount,       // digits and the comma; left: the normalised amount; "0,00" on a new card
-  WholeNumber,  // digits only; left: the whole number; "0" on a new card
-  Province,     // the province combo
-  Flag,         // a yes/no check box captioned with the cell's caption
-};
-
-// What a button beside a field does with the field's text.
+// What a check button beside a field does with the field's text.
 enum class FieldAction {
-  Own,        // the window's ownCommand(button name)
+  Command,    // the button's own command
   TaxCode,    // the tax-code check (a code of digits only goes to the VAT-number check)
   VatNumber,  // the VAT-number check
   Card,       // the payment-card check
@@ -94,11 +103,12 @@ enum class FieldAction {
 // A button beside a field: a small picture, or a push button showing its caption.
 struct FieldButton {
   const char* name;
-  const char* picture;     // nullptr for a push button
-  const char* caption;     // the push button's text
-  const char* accessible;  // what it does; nullptr: the caption
-  const char* hint;        // its status text
-  FieldAction action = FieldAction::Own;
+  const char* picture = nullptr;     // nullptr for a push button
+  const char* caption = nullptr;     // the push button's text
+  const char* accessible = nullptr;  // what it does; nullptr: the caption
+  const char* hint = nullptr;        // its status text
+  FieldAction action = FieldAction::Command;
+  Command command = {};              // FieldAction::Command: what a click runs
 };
 
 // One field of a row: its record field, the caption above it, its input rule, its
@@ -136,9 +146,6 @@ struct CardSection {
   const char* title = nullptr;
 };
 
-// The caption above a field, as every register window shows it.
-QLabel* fieldCaption(const QString& text, QWidget* parent);
-
 class RecordBrowserForm : public platform::ReturnToMenuWindow {
   Q_OBJECT
 public:
@@ -165,17 +172,23 @@ public:
   }
 
   const RecordBrowserTable& table() const { return table_; }
+  const FieldBindings& bindings() const { return *table_.bindings; }
+  const common::RecordLayout& layout() const { return table_.bindings->layout(); }
+  // The archive commands as rules over the archive, without the window.
+  const common::RecordCursor& cursor() const { return cursor_; }
 
   QLabel* lblPosizione = nullptr;
   QLabel* panInfo = nullptr;
 
   // The control of a record field, or of any named control of the window.
   QWidget* control(const QString& objectName) const;
+  // The control a record field is bound to.
+  QWidget* controlOf(const QString& field) const;
   QAbstractButton* toolbarButton(const QString& objectName) const;
 
   // The record on screen, field by field in record order, as the controls hold it.
   common::RecordValues storeForm() const;
-  // Puts a record into the controls, each text trimmed.
+  // Puts a record into the controls, each text by its binding's load rule.
   void fillForm(const common::RecordValues& values);
 
   platform::StatusHint* statusHint() const { return hints_; }
@@ -200,12 +213,12 @@ public:
 protected:
   RecordBrowserForm(RecordBrowserTable table, QWidget* owner);
 
-  // Builds the toolbar of the table, wiring the family's commands and the window's own: the
-  // groups from `first` on (`count` of them, or all the rest), in a row or in a column.
+  // Builds the toolbar of the table, each button wired to its action: the groups from
+  // `first` on (`count` of them, or all the rest), in a row or in a column.
   QWidget* buildToolbar(Qt::Orientation orientation = Qt::Horizontal, int first = 0, int count = -1);
 
   // Builds rows of captioned fields: each field under its caption, on its highlight
-  // (`eff` + field name), named after its record field, limited to the field's capacity,
+  // (`eff` + field name), the control its binding names, limited to the field's capacity,
   // its input rule applied and the buttons of `buttons` that the cell names right of it,
   // wired to their actions and hints. A separator follows each row listed in
   // `separatorsAfter` (1-based). Amount and whole-number fields keep a longer text set by
@@ -225,21 +238,17 @@ protected:
   QList<QWidget*> buildCardSections(const std::vector<CardSection>& sections, const QList<FieldButton>& buttons,
                                     CaptionPlacement captions = CaptionPlacement::Above);
 
-  // The six hidden labels that hold the card's attachment slots (lblFile01 ... lblDesc03),
-  // filled by the attachments dialog and stored by the save.
+  // The hidden labels that hold the card's attachment slots (lblFile01 ... lblDesc03),
+  // filled by the attachments dialog and stored by the save; none for a record without.
   void buildAttachmentSlots();
 
-  // The text a field control shows on a new card ("0,00" for amounts, "0" for whole
-  // numbers, empty otherwise); members set it for controls they build themselves.
-  void setClearedText(const QString& controlName, const QString& text);
-
-  // New: every field control but those of `keep` shows its cleared text, check boxes are
-  // unticked, province combos lose their selection, the attachment slots and the position
-  // are emptied, and the focus goes to the first field.
+  // New: every field control but those of `keep` shows its binding's cleared text, check
+  // boxes are unticked, combos lose their selection, the position is emptied, and the
+  // focus goes to the first field.
   void clearRecord(const QStringList& keep = {});
 
-  // Runs the action of a field button on the text of its field.
-  void runFieldAction(FieldAction action, const QString& buttonName, const QWidget* field);
+  // Runs a field button's check on the text of its field.
+  void runFieldAction(FieldAction action, const QWidget* field);
   // The status bar holding panInfo.
   QWidget* buildStatusBar(const QString& readyText);
 
@@ -258,6 +267,9 @@ protected:
   // `warning`, puts the focus on the first field and returns false.
   bool requireField(const QString& controlName, const QString& warning);
 
+  // A number field the save must be able to store whole (built by the member itself).
+  void addNumberField(const QString& controlName);
+
   // Builds the window's sections and toolbar; runs once, before the first show.
   virtual void buildContent() = 0;
 
@@ -268,29 +280,31 @@ protected:
   virtual bool checkBeforeSave() { return true; }
   // What duplicate empties besides the attachment slots and the position.
   virtual void duplicateClears() {}
-  // A toolbar button that is the window's own (search, attach, print, export...).
-  virtual void ownCommand(const QString& buttonName) { Q_UNUSED(buttonName); }
 
   void focusFirstField();
-  void reportArchiveFailure(platform::BoxKind kind);
-  void reportArchiveFailure() { reportArchiveFailure(table_.errorBox); }
+  // Shows what a cursor command came to: the record loaded and its position, the empty
+  // archive, the save's confirmation or the failure in the member's box for the command.
+  // Returns true when a record was loaded or stored.
+  bool showOutcome(const common::CursorOutcome& outcome);
+  void reportArchiveFailure(platform::BoxKind kind, const std::exception_ptr& error = nullptr);
 
 private:
-  void loadIndex(common::RecordArchive& archive, qint64 index);
   void indexControls() const;
   QWidget* buildFieldCell(const FieldCell& spec, const QList<FieldButton>& buttons, QWidget* parent,
                           QList<QWidget*>& order, CaptionPlacement captions, QLabel** caption);
+  QAbstractButton* buildFieldButton(const FieldButton& spec, QWidget* field, QWidget* parent);
   // False, with a warning and the focus on the field, when a number field holds more than
   // its field can store.
   bool numbersFit();
+  void run(const Command& command);
 
   RecordBrowserTable table_;
+  common::RecordCursor cursor_;
   mutable bool built_ = false;
   platform::StatusHint* hints_ = nullptr;
   QHash<QString, QAbstractButton*> buttons_;
   mutable QHash<QString, QPointer<QWidget>> controls_;
-  mutable std::vector<QWidget*> fieldControls_;
-  QHash<QString, QString> clearedTexts_;  // by control name
+  mutable std::vector<QWidget*> fieldControls_;  // in record order
   struct NumberField {
     QString control;
     int capacity;

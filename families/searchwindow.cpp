@@ -10,7 +10,7 @@
 
 #include "common/recordarchive.h"
 #include "common/text.h"
-#include "platform/formats.h"
+#include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/widgets.h"
@@ -52,7 +52,6 @@ SearchWindow::SearchWindow(SearchWindowTable table, QWidget* owner)
     : FixedDialog(owner, table.caption, ListPanel::windowSize(), Placement::Screen),
       table_(std::move(table)),
       line_(*table_.layout, table_.line) {
-  platform::setFormats();
 
   // Criteria page.
   panAvvio = new QWidget(this);
@@ -129,10 +128,15 @@ SearchWindow::SearchWindow(SearchWindowTable table, QWidget* owner)
   layout->addWidget(panAvvio);
   layout->addWidget(panContainer);
 
-  connect(btnCerca, &QPushButton::clicked, this, &SearchWindow::btnCercaClick);
-  connect(btnAnnulla, &QPushButton::clicked, this, [this] { closeDialog(); });
-  connect(panContainer->btnChiudi, &QPushButton::clicked, this, [this] { closeDialog(); });
-  connect(panContainer->lstRecords, &RecordList::lineChosen, this, &SearchWindow::lstRecordsDblClick);
+  // Tab goes through the criteria in the table's order, then "Cerca" and "Chiudi"; on the
+  // result page the list panel's own order follows.
+  order << btnCerca << btnAnnulla << panContainer->txtTrova;
+  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+  platform::on(btnCerca, &QPushButton::clicked, this, &SearchWindow::btnCercaClick);
+  platform::on(btnAnnulla, &QPushButton::clicked, this, [this] { closeDialog(); });
+  platform::on(panContainer->btnChiudi, &QPushButton::clicked, this, [this] { closeDialog(); });
+  platform::on(panContainer->lstRecords, &RecordList::lineChosen, this, &SearchWindow::lstRecordsDblClick);
 }
 
 QLineEdit* SearchWindow::criterion(const QString& editName) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The search window: finds the records of one archive by up to ten criteria, shows each
 // record found as one fixed-width line, finds a text again among the lines, prints them,
-// and on a double-click writes the chosen record into the window named by the caller's tag.
+// and on a double-click (or Enter on the selected line) writes the chosen record into the
+// window named by the caller's tag.
 // A member gives its table: the archive, the criteria, the line, the titles and the tags.
 
 #include <QList>
@@ -85,7 +86,8 @@ public:
 
   // CriteriaSearch: lists the records that meet every filled-in criterion.
   void btnCercaClick();
-  // Writes the record of the chosen line into the window of the caller's tag, then closes.
+  // Writes the record of the chosen line (double-click or Enter) into the window of the
+  // caller's tag, then closes.
   void lstRecordsDblClick(int row);
 
   void done(int result) override;

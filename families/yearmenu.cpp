@@ -14,7 +14,7 @@
 
 #include "common/programfolder.h"
 #include "common/text.h"
-#include "platform/formats.h"
+#include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/registry.h"
@@ -190,14 +190,13 @@ void YearMenu::build() {
     if (event->type() == QEvent::KeyPress) return txtAnnoPreventiviKeyDown(static_cast<QKeyEvent*>(event));
     return false;
   });
-  connect(btnApri_, &QPushButton::clicked, this, &YearMenu::btnApriPreventiviClick);
-  if (btnSecondo_) connect(btnSecondo_, &QPushButton::clicked, this, &YearMenu::btnApriRiepStatsClick);
-  connect(imgGuida_, &QAbstractButton::clicked, this, &YearMenu::imgGuidaClick);
-  connect(imgEsci_, &QAbstractButton::clicked, this, &YearMenu::imgEsciClick);
+  platform::on(btnApri_, &QPushButton::clicked, this, &YearMenu::btnApriPreventiviClick);
+  if (btnSecondo_) platform::on(btnSecondo_, &QPushButton::clicked, this, &YearMenu::btnApriRiepStatsClick);
+  platform::on(imgGuida_, &QAbstractButton::clicked, this, &YearMenu::imgGuidaClick);
+  platform::on(imgEsci_, &QAbstractButton::clicked, this, &YearMenu::imgEsciClick);
 }
 
 void YearMenu::FormCreate() {
-  platform::setFormats();
   txtAnno_->setMaxLength(4);
 }
 

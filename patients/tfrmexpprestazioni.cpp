@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "patients/tfrmpazienti.h"
+#include "platform/guard.h"
 #include "platform/registry.h"
 #include "platform/widgets.h"
 
@@ -66,8 +67,8 @@ TfrmExpPrestazioni::TfrmExpPrestazioni(QWidget* owner)
   layout->addWidget(panel, 1);
   layout->addLayout(buttons);
 
-  connect(btnStampa, &QPushButton::clicked, this, &TfrmExpPrestazioni::btnStampaClick);
-  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmExpPrestazioni::btnAnnullaClick);
+  platform::on(btnStampa, &QPushButton::clicked, this, &TfrmExpPrestazioni::btnStampaClick);
+  platform::on(btnAnnulla, &QPushButton::clicked, this, &TfrmExpPrestazioni::btnAnnullaClick);
 }
 
 QWidget* TfrmExpPrestazioni::patientWindow() const {

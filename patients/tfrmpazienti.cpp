@@ -15,7 +15,7 @@
 #include "patients/helptext.h"
 #include "patients/patientrecord.h"
 #include "patients/patientwindows.h"
-#include "platform/formats.h"
+#include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/opener.h"
 #include "platform/widgets.h"
@@ -33,34 +33,34 @@ using Rule = families::InputRule;
 
 const std::vector<FieldRow>& personalRows() {
   static const std::vector<FieldRow> rows = {
-      {{"Cognome", "Cognome:"}, {"Nome", "Nome:"}, {"CodFisc", "Codice fiscale:", Rule::Upper, Qt::AlignLeft, "btnCodFisc"}},
-      {{"Sesso", "Sesso:", Rule::Upper, Qt::AlignCenter, nullptr, 0},
-       {"DataNasc", "Data di nascita:", Rule::None, Qt::AlignCenter},
-       {"ComuneNasc", "Comune di nascita:", Rule::None, Qt::AlignLeft, nullptr, 2},
-       {"ProvNasc", "Prov.", Rule::Province, Qt::AlignLeft, nullptr, 0},
-       {"Iva", "Partita IVA:", Rule::Digits, Qt::AlignLeft, "btnIva"}},
-      {{"Indirizzo", "Via e numero civico:", Rule::None, Qt::AlignLeft, nullptr, 2},
-       {"Cap", "CAP:", Rule::None, Qt::AlignLeft, nullptr, 0},
-       {"ComuneRes", "Comune di residenza:", Rule::None, Qt::AlignLeft, nullptr, 2},
-       {"ProvRes", "Prov.", Rule::Province, Qt::AlignLeft, nullptr, 0}},
+      {{"Cognome", "Cognome:"}, {"Nome", "Nome:"}, {.field = "CodFisc", .caption = "Codice fiscale:", .rule = Rule::Upper, .buttons = "btnCodFisc"}},
+      {{.field = "Sesso", .caption = "Sesso:", .rule = Rule::Upper, .align = Qt::AlignCenter, .stretch = 0},
+       {.field = "DataNasc", .caption = "Data di nascita:", .align = Qt::AlignCenter},
+       {.field = "ComuneNasc", .caption = "Comune di nascita:", .stretch = 2},
+       {.field = "ProvNasc", .caption = "Prov.", .rule = Rule::Province, .stretch = 0},
+       {.field = "Iva", .caption = "Partita IVA:", .rule = Rule::Digits, .buttons = "btnIva"}},
+      {{.field = "Indirizzo", .caption = "Via e numero civico:", .stretch = 2},
+       {.field = "Cap", .caption = "CAP:", .stretch = 0},
+       {.field = "ComuneRes", .caption = "Comune di residenza:", .stretch = 2},
+       {.field = "ProvRes", .caption = "Prov.", .rule = Rule::Province, .stretch = 0}},
       {{"TelCasa", "Tel. casa:"}, {"TelUff", "Tel. ufficio:"}, {"TelCel", "Tel. cellulare:"}},
-      {{"Fax", "Fax:"}, {"Recapito", "Recapito preferenziale:"}, {"Email", "E-mail:", Rule::Email, Qt::AlignLeft, "btnEmail"}},
+      {{"Fax", "Fax:"}, {"Recapito", "Recapito preferenziale:"}, {.field = "Email", .caption = "E-mail:", .rule = Rule::Email, .buttons = "btnEmail"}},
       {{"Orari", "Giorni e orari preferiti per appuntamenti:"}},
-      {{"Iban", "IBAN:", Rule::Upper, Qt::AlignLeft, "btnIvaMan", 2}, {"Intestatario", "Intestatario C/C:"}},
+      {{.field = "Iban", .caption = "IBAN:", .rule = Rule::Upper, .buttons = "btnIvaMan", .stretch = 2}, {"Intestatario", "Intestatario C/C:"}},
       {{"Professione", "Professione:"},
-       {"Carta", "Carta di credito n.", Rule::Digits, Qt::AlignLeft, "btnCarta"},
-       {"ScadeCarta", "Scadenza:", Rule::None, Qt::AlignCenter}},
+       {.field = "Carta", .caption = "Carta di credito n.", .rule = Rule::Digits, .buttons = "btnCarta"},
+       {.field = "ScadeCarta", .caption = "Scadenza:", .align = Qt::AlignCenter}},
       {{"Pagamento", "Modalità di pagamento:"}, {"Medico", "Medico:"}, {"Tessera", "Tessera sanitaria n."}},
-      {{"Note", "Note:"}, {"Privacy", "Titolare trattamento dati:", Rule::None, Qt::AlignLeft, "btnPrivacy"}},
+      {{"Note", "Note:"}, {.field = "Privacy", .caption = "Titolare trattamento dati:", .buttons = "btnPrivacy"}},
   };
   return rows;
 }
 
 const std::vector<FieldRow>& anamnesisRows() {
   static const std::vector<FieldRow> rows = {
-      {{"Peso", "Peso:", Rule::None, Qt::AlignCenter},
-       {"Altezza", "Altezza:", Rule::None, Qt::AlignCenter},
-       {"Gruppo", "Gruppo sanguigno:", Rule::None, Qt::AlignCenter},
+      {{.field = "Peso", .caption = "Peso:", .align = Qt::AlignCenter},
+       {.field = "Altezza", .caption = "Altezza:", .align = Qt::AlignCenter},
+       {.field = "Gruppo", .caption = "Gruppo sanguigno:", .align = Qt::AlignCenter},
        {"Asl", "ASL:"}},
       {{"Disfunzioni", "Disfunzioni articolari:"}, {"Protesi", "Protesi:"}},
       {{"Handicap", "Handicap psicomotori:"}, {"Interventi", "Interventi subiti:"}},
@@ -78,14 +78,19 @@ const std::vector<FieldRow>& anamnesisRows() {
 // The buttons of section 1 and their hints. The e-mail button is the window's own.
 const QList<FieldButton>& fieldButtons() {
   static const QList<FieldButton> list = {
-      {"btnCodFisc", "spunta.svg", nullptr, "Controlla il codice fiscale", "Controlla il codice fiscale.", FieldAction::TaxCode},
-      {"btnIva", "spunta.svg", nullptr, "Controlla la partita IVA", "Controlla il numero di partita IVA.", FieldAction::VatNumber},
-      {"btnEmail", "email_small.svg", nullptr, "Invia una e-mail", "Invia una e-mail all'indirizzo indicato."},
-      {"btnIvaMan", "spunta.svg", nullptr, "Controlla l'IBAN", "Controlla l'IBAN.", FieldAction::Iban},
-      {"btnCarta", "spunta.svg", nullptr, "Controlla la carta di credito", "Controlla il numero di carta di credito.",
-       FieldAction::Card},
-      {"btnPrivacy", nullptr, "Stampa Modulo Privacy", nullptr,
-       "Stampa il modulo per il consenso al trattamento dei dati personali e sensibili."},
+      {.name = "btnCodFisc", .picture = "spunta.svg", .accessible = "Controlla il codice fiscale",
+       .hint = "Controlla il codice fiscale.", .action = FieldAction::TaxCode},
+      {.name = "btnIva", .picture = "spunta.svg", .accessible = "Controlla la partita IVA",
+       .hint = "Controlla il numero di partita IVA.", .action = FieldAction::VatNumber},
+      {.name = "btnEmail", .picture = "email_small.svg", .accessible = "Invia una e-mail",
+       .hint = "Invia una e-mail all'indirizzo indicato.", .command = families::act(&TfrmPazienti::btnEmailClick)},
+      {.name = "btnIvaMan", .picture = "spunta.svg", .accessible = "Controlla l'IBAN", .hint = "Controlla l'IBAN.",
+       .action = FieldAction::Iban},
+      {.name = "btnCarta", .picture = "spunta.svg", .accessible = "Controlla la carta di credito",
+       .hint = "Controlla il numero di carta di credito.", .action = FieldAction::Card},
+      {.name = "btnPrivacy", .caption = "Stampa Modulo Privacy",
+       .hint = "Stampa il modulo per il consenso al trattamento dei dati personali e sensibili.",
+       .command = families::act(&TfrmPazienti::btnPrivacyClick)},
   };
   return list;
 }
@@ -111,20 +116,20 @@ const std::array<Tab, TfrmPazienti::kSections>& tabs() {
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 QList<ToolbarGroup> toolbar() {
+  using families::act;
   using families::standardButton;
   return {
       {{standardButton("cmdNuovo", QStringLiteral("Predisponi la schermata per l'inserimento di una nuova scheda.")),
         standardButton("cmdDuplica",
                        QStringLiteral("Predisponi la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.")),
-        standardButton("cmdSalva", QStringLiteral("Salva la scheda corrente in archivio.")),
-        standardButton("cmdTrova", QStringLiteral("Trova una scheda in archivio."))}},
-      {{standardButton("cmdFile", QStringLiteral("Allega file alla scheda corrente."))}},
-      {{standardButton("cmdAnteprima", QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")),
-        standardButton("cmdStampa", QStringLiteral("Stampa la scheda corrente."))}},
+        standardButton("cmdSalva"), standardButton("cmdTrova", act(&TfrmPazienti::cmdTrovaClick))}},
+      {{standardButton("cmdFile", act(&TfrmPazienti::cmdFileClick))}},
+      {{standardButton("cmdAnteprima", QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."),
+                       act(&TfrmPazienti::cmdAnteprimaClick)),
+        standardButton("cmdStampa", act(&TfrmPazienti::cmdStampaClick))}},
       families::navigationGroup(),
-      {{standardButton("cmdEsporta", QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."))}},
-      {{standardButton("cmdGuida", QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")),
-        standardButton("cmdEsci", QStringLiteral("Esci da questa schermata di lavoro."))}},
+      {{standardButton("cmdEsporta", act(&TfrmPazienti::cmdEsportaClick))}},
+      {{standardButton("cmdGuida"), standardButton("cmdEsci")}},
   };
 }
 
@@ -132,21 +137,17 @@ families::RecordBrowserTable patientTable() {
   families::RecordBrowserTable table;
   table.caption = QStringLiteral(" Velkaro 3.0 - Archivio Pazienti");
   table.archivePath = &patients::patientArchivePath;
-  table.layout = &patients::patientLayout();
-  table.controlName = &patients::controlNameOf;
+  table.bindings = &patients::patientBindings();
   table.firstField = QStringLiteral("Cognome");
-  table.errorBox = platform::BoxKind::Error;
   table.toolbar = toolbar();
   table.helpTitle = patients::helpTitle();
   table.helpText = dialogs::joinParagraphs(patients::helpParagraphs());
   return table;
 }
 
-QLabel* caption(const QString& text, QWidget* parent) { return families::fieldCaption(text, parent); }
-
 // Keeps the edits of built rows at hand by name.
-void keepEdits(const families::FieldRows& rows, QHash<QString, QLineEdit*>& edits) {
-  for (QWidget* w : rows.order)
+void keepEdits(const QList<QWidget*>& order, QHash<QString, QLineEdit*>& edits) {
+  for (QWidget* w : order)
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edits.insert(edit->objectName(), edit);
 }
 
@@ -173,7 +174,6 @@ QString TfrmPazienti::settingsFailureMessage() {
 }
 
 TfrmPazienti::TfrmPazienti(QWidget* owner) : RecordBrowserForm(patientTable(), owner) {
-  platform::setFormats();  // FormCreate: the formats; the maximum lengths are set as the fields are built
   setGradientBackground(true);
 }
 
@@ -217,10 +217,6 @@ QLineEdit* TfrmPazienti::field(const QString& name) const {
   return qobject_cast<QLineEdit*>(control(name));
 }
 
-void TfrmPazienti::setText(const QString& name, const QString& text) {
-  if (QWidget* w = control(name)) platform::setControlText(w, text);
-}
-
 QWidget* TfrmPazienti::buildColumn() {
   auto* column = new platform::Panel(QStringLiteral("shpColonna"), Qt::white, QColor(0x9C, 0xC3, 0xE6), 8, this);
   column->setFixedWidth(300);
@@ -249,7 +245,7 @@ QWidget* TfrmPazienti::buildColumn() {
     statusHint()->clearOn(tabCurrent[k]);
     grid->addWidget(tabButtons[k], 0, 0);
     grid->addWidget(tabCurrent[k], 0, 0);
-    connect(tabButtons[k], &QAbstractButton::clicked, this, [this, k] { chooseSection(k + 1); });
+    platform::on(tabButtons[k], &QAbstractButton::clicked, this, [this, k] { chooseSection(k + 1); });
     layout->addWidget(cell);
   }
   auto* decoration = new platform::Picture(QStringLiteral("imgDecorazione"), QStringLiteral("decorazione_pazienti.svg"), QSize(284, 90), column);
@@ -295,14 +291,14 @@ QWidget* TfrmPazienti::buildSection(int section) {
 
 QWidget* TfrmPazienti::buildPersonalData() {
   const families::FieldRows rows = buildFieldRows(personalRows(), fieldButtons(), {3, 6});
-  keepEdits(rows, edits_);
+  keepEdits(rows.order, edits_);
   txtProvNasc = rows.content->findChild<QComboBox*>(QStringLiteral("txtProvNasc"));
   txtProvRes = rows.content->findChild<QComboBox*>(QStringLiteral("txtProvRes"));
   new platform::EnterChain(rows.order, true, this);
   QLineEdit* surname = edits_.value(QStringLiteral("txtCognome"));
   QLineEdit* name = edits_.value(QStringLiteral("txtNome"));
   for (QLineEdit* edit : {surname, name}) {
-    connect(edit, &QLineEdit::textChanged, this, &TfrmPazienti::RefreshSectionTitles);
+    platform::on(edit, &QLineEdit::textChanged, this, &TfrmPazienti::RefreshSectionTitles);
     // The key-down refresh runs before the field takes the key, the key-up one after.
     platform::onKeyDown(edit, [this](int) {
       RefreshSectionTitles();
@@ -315,7 +311,7 @@ QWidget* TfrmPazienti::buildPersonalData() {
 
 QWidget* TfrmPazienti::buildAnamnesis() {
   const families::FieldRows rows = buildFieldRows(anamnesisRows(), fieldButtons(), {3, 6});
-  keepEdits(rows, edits_);
+  keepEdits(rows.order, edits_);
   new platform::EnterChain(rows.order, true, this);
   auto* content = new QWidget(this);
   auto* layout = new QHBoxLayout(content);
@@ -327,6 +323,55 @@ QWidget* TfrmPazienti::buildAnamnesis() {
   return sectionFrame(2, content);
 }
 
+namespace {
+
+// The clinical notes: 32 numbered lines in two blocks of 16, each block two columns of 8;
+// Enter and Tab go by number, from the last back to the first.
+const families::PagedRowsTable& notesTable() {
+  static const families::PagedRowsTable table = {
+      .columns = {{.stem = "Dente", .accessible = "Analisi"}},
+      .first = 1,
+      .last = 32,
+      .enter = families::RowsEnter::Ring,
+      .numbered = true,
+      .rowsPerColumn = 8,
+      .rowsPerBlock = 16,
+  };
+  return table;
+}
+
+// The services performed: 96 rows, 16 a page on six pages with the pager below them.
+const families::PagedRowsTable& servicesTable() {
+  static const families::PagedRowsTable table = {
+      .columns = {{.stem = "DataPrest", .caption = "Data:", .width = 2, .align = Qt::AlignCenter},
+                  {.stem = "OraPrest", .caption = "Ora:", .width = 1, .align = Qt::AlignCenter},
+                  {.stem = "TipoPrest", .caption = "Prestazione eseguita ed esito:", .width = 7},
+                  {.stem = "ImpPrest", .caption = "Importo:", .width = 2, .align = Qt::AlignRight}},
+      .first = 1,
+      .last = 96,
+      .perPage = TfrmPazienti::kServiceRowsPerPage,
+      .pagePanel = "panPrestazioni",
+      .pager = {.back = "btnIndietroPrest", .forward = "btnAvantiPrest", .label = "lblPagPrest", .pageText = "pag. %1 / 6"},
+      .note = "P.S. Indicare la data di ogni prestazione nel formato gg/mm/aaaa e l'ora nel formato hh:mm.",
+  };
+  return table;
+}
+
+// The therapies: 18 rows on one page.
+const families::PagedRowsTable& therapiesTable() {
+  static const families::PagedRowsTable table = {
+      .columns = {{.stem = "InizioTerap", .caption = "Data inizio:", .width = 2, .align = Qt::AlignCenter},
+                  {.stem = "FineTerap", .caption = "Data fine:", .width = 2, .align = Qt::AlignCenter},
+                  {.stem = "Terapia", .caption = "Terapia:", .width = 7},
+                  {.stem = "Costo", .caption = "Costo:", .width = 2, .align = Qt::AlignRight}},
+      .first = 1,
+      .last = 18,
+  };
+  return table;
+}
+
+}  // namespace
+
 QWidget* TfrmPazienti::buildNotes() {
   auto* content = new QWidget(this);
   auto* layout = new QVBoxLayout(content);
@@ -336,44 +381,17 @@ QWidget* TfrmPazienti::buildNotes() {
       content);
   intro->setWordWrap(true);
   layout->addWidget(intro);
-  QList<QWidget*> order;
-  const int capacity = patients::patientLayout().field(QStringLiteral("Dente01"))->capacity;
-  for (int block = 0; block < 2; ++block) {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(2);
-    for (int column = 0; column < 2; ++column) {
-      for (int row = 0; row < 8; ++row) {
-        const int n = block * 16 + column * 8 + row + 1;
-        auto* number = new QLabel(QStringLiteral("%1.").arg(n), content);
-        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* edit = new QLineEdit(content);
-        edit->setObjectName(QStringLiteral("txtDente") + two(n));
-        edit->setMaxLength(capacity);
-        edit->setAccessibleName(QStringLiteral("Analisi %1").arg(n));
-        edits_.insert(edit->objectName(), edit);
-        grid->addWidget(number, row, column * 2);
-        grid->addWidget(edit, row, column * 2 + 1);
-      }
-    }
-    layout->addLayout(grid);
-    if (block == 0) {
-      QFrame* line = platform::separator(content);
-      statusHint()->clearOn(line);
-      layout->addWidget(line);
-    }
-  }
-  for (int n = 1; n <= 32; ++n) order << edits_.value(QStringLiteral("txtDente") + two(n));
-  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-  new platform::EnterChain(order, true, this);
+  auto* notes = new families::PagedRows(notesTable(), bindings(), statusHint(), content);
+  keepEdits(notes->order(), edits_);
+  layout->addWidget(notes);
 
   auto* buttons = new QHBoxLayout;
   auto* preview = platform::button(QStringLiteral("btnAnteprimaDentale"), QStringLiteral("Anteprima"), content);
   auto* print = platform::button(QStringLiteral("btnStampaDentale"), QStringLiteral("Stampa"), content);
   statusHint()->add(preview, QStringLiteral("Visualizza l'anteprima di stampa delle analisi cliniche del paziente corrente."));
   statusHint()->add(print, QStringLiteral("Stampa le analisi cliniche del paziente corrente."));
-  connect(preview, &QPushButton::clicked, this, [this] { ownCommand(QStringLiteral("btnAnteprimaDentale")); });
-  connect(print, &QPushButton::clicked, this, [this] { ownCommand(QStringLiteral("btnStampaDentale")); });
+  platform::on(preview, &QPushButton::clicked, this, &TfrmPazienti::btnAnteprimaDentaleClick);
+  platform::on(print, &QPushButton::clicked, this, &TfrmPazienti::btnStampaDentaleClick);
   auto* small = new platform::Picture(QStringLiteral("imgAnalisi"), QStringLiteral("analisi_small.svg"), QSize(40, 40), content);
   statusHint()->clearOn(small);
   buttons->addWidget(preview);
@@ -385,109 +403,25 @@ QWidget* TfrmPazienti::buildNotes() {
   return sectionFrame(3, content);
 }
 
-// Rows first..last of the columns into `grid` from grid row 1, captions in row 0; each edit
-// gets its field's capacity, its alignment, its initial text and the accessible name
-// "caption row" ("Data: 17"); the Tab order runs row by row after `previous`.
-QWidget* TfrmPazienti::addRowGrid(QGridLayout* grid, QWidget* parent, const RowColumnList& columns, int first, int last,
-                                  QWidget* previous) {
-  const int count = int(columns.size());
-  for (int c = 0; c < count; ++c) {
-    grid->addWidget(caption(QString::fromUtf8(columns[c].caption), parent), 0, c);
-    grid->setColumnStretch(c, columns[c].stretch);
-  }
-  for (int n = first; n <= last; ++n) {
-    for (int c = 0; c < count; ++c) {
-      const QString field = QString::fromLatin1(columns[c].prefix) + two(n);
-      auto* edit = new QLineEdit(parent);
-      edit->setObjectName(QStringLiteral("txt") + field);
-      edit->setMaxLength(patients::patientLayout().field(field)->capacity);
-      edit->setAlignment(columns[c].align | Qt::AlignVCenter);
-      edit->setText(QString::fromLatin1(columns[c].initial));
-      setClearedText(edit->objectName(), edit->text());
-      edit->setAccessibleName(QString::fromUtf8(columns[c].caption) + QStringLiteral(" %1").arg(n));
-      edits_.insert(edit->objectName(), edit);
-      if (previous) setTabOrder(previous, edit);
-      previous = edit;
-      grid->addWidget(edit, n - first + 1, c);
-    }
-  }
-  return previous;
-}
-
 QWidget* TfrmPazienti::buildServices() {
-  static const RowColumnList columns = {{
-      {"DataPrest", "Data:", Qt::AlignCenter, 2, ""},
-      {"OraPrest", "Ora:", Qt::AlignCenter, 1, ""},
-      {"TipoPrest", "Prestazione eseguita ed esito:", Qt::AlignLeft, 7, ""},
-      {"ImpPrest", "Importo:", Qt::AlignRight, 2, "0,00"},
-  }};
-  auto* content = new QWidget(this);
-  auto* layout = new QVBoxLayout(content);
-  layout->setContentsMargins(0, 4, 0, 0);
-  auto* pages = new QWidget(content);
-  auto* stack = new QGridLayout(pages);
-  stack->setContentsMargins(0, 0, 0, 0);
-  QWidget* previous = nullptr;
-  for (int page = 1; page <= kServicePages; ++page) {
-    auto* panel = new QWidget(pages);
-    panel->setObjectName(QStringLiteral("panPrestazioni") + two(page));
-    statusHint()->clearOn(panel);
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
-    const int first = (page - 1) * kServiceRowsPerPage + 1;
-    previous = addRowGrid(grid, panel, columns, first, first + kServiceRowsPerPage - 1, previous);
-    auto* note = new QLabel(
-        QStringLiteral("P.S. Indicare la data di ogni prestazione nel formato gg/mm/aaaa e l'ora nel formato hh:mm."), panel);
-    platform::setTextColour(note, QColor(0x1F, 0x3A, 0x5A));
-    QFont italic = note->font();
-    italic.setItalic(true);
-    note->setFont(italic);
-    grid->addWidget(note, kServiceRowsPerPage + 1, 0, 1, 4);
-    stack->addWidget(panel, 0, 0);
-    panPrestazioni[page - 1] = panel;
-  }
-  layout->addWidget(pages, 1);
-  auto* pager = new QHBoxLayout;
-  auto* back = platform::button(QStringLiteral("btnIndietroPrest"), QStringLiteral("<<  Indietro"), content);
-  auto* forward = platform::button(QStringLiteral("btnAvantiPrest"), QStringLiteral("Avanti  >>"), content);
-  lblPagPrest = new QLabel(pageText(1), content);
-  lblPagPrest->setObjectName(QStringLiteral("lblPagPrest"));
-  lblPagPrest->setAlignment(Qt::AlignCenter);
-  lblPagPrest->setFont(platform::font(QStringLiteral("Verdana"), 12, true));
-  connect(back, &QPushButton::clicked, this, &TfrmPazienti::btnIndietroPrestClick);
-  connect(forward, &QPushButton::clicked, this, &TfrmPazienti::btnAvantiPrestClick);
-  pager->addWidget(back);
-  pager->addWidget(lblPagPrest, 1);
-  pager->addWidget(forward);
-  layout->addLayout(pager);
-
+  services_ = new families::PagedRows(servicesTable(), bindings(), statusHint(), this);
+  keepEdits(services_->order(), edits_);
+  for (int page = 1; page <= kServicePages; ++page) panPrestazioni[page - 1] = services_->page(page);
+  lblPagPrest = services_->pageLabel();
   auto* exportButton = platform::button(QStringLiteral("btnEsportaPrest"), QStringLiteral("Esporta"), this);
   statusHint()->add(exportButton,
                     QStringLiteral("Esporta in un foglio di Excel l'elenco delle prestazioni eseguite a favore del paziente."));
-  connect(exportButton, &QPushButton::clicked, this, [this] { ownCommand(QStringLiteral("btnEsportaPrest")); });
-  return sectionFrame(4, content, exportButton);
+  platform::on(exportButton, &QPushButton::clicked, this, &TfrmPazienti::btnEsportaPrestClick);
+  return sectionFrame(4, services_, exportButton);
 }
 
 QWidget* TfrmPazienti::buildTherapies() {
-  static const RowColumnList columns = {{
-      {"InizioTerap", "Data inizio:", Qt::AlignCenter, 2, ""},
-      {"FineTerap", "Data fine:", Qt::AlignCenter, 2, ""},
-      {"Terapia", "Terapia:", Qt::AlignLeft, 7, ""},
-      {"Costo", "Costo:", Qt::AlignRight, 2, "0,00"},
-  }};
-  auto* content = new QWidget(this);
-  auto* grid = new QGridLayout(content);
-  grid->setContentsMargins(0, 4, 0, 0);
-  grid->setHorizontalSpacing(4);
-  grid->setVerticalSpacing(2);
-  addRowGrid(grid, content, columns, 1, 18, nullptr);
-  grid->setRowStretch(19, 1);
+  auto* therapies = new families::PagedRows(therapiesTable(), bindings(), statusHint(), this);
+  keepEdits(therapies->order(), edits_);
   auto* print = platform::button(QStringLiteral("btnStampaTerapie"), QStringLiteral("Stampa"), this);
   statusHint()->add(print, QStringLiteral("Stampa lo storico delle terapie del paziente corrente."));
-  connect(print, &QPushButton::clicked, this, [this] { ownCommand(QStringLiteral("btnStampaTerapie")); });
-  return sectionFrame(5, content, print);
+  platform::on(print, &QPushButton::clicked, this, &TfrmPazienti::btnStampaTerapieClick);
+  return sectionFrame(5, therapies, print);
 }
 
 QWidget* TfrmPazienti::buildFolder() {
@@ -507,8 +441,8 @@ QWidget* TfrmPazienti::buildFolder() {
   auto* openButton = platform::button(QStringLiteral("btnCartella"), QStringLiteral("Apri cartella"), content);
   statusHint()->add(openButton, QStringLiteral("Apri la cartella abbinata al paziente per aggiungere o rimuovere documenti."));
   statusHint()->add(folderPicture, QStringLiteral("Apri cartella abbinata al paziente."));
-  connect(openButton, &QPushButton::clicked, this, &TfrmPazienti::btnCartellaClick);
-  connect(folderPicture, &QAbstractButton::clicked, this, &TfrmPazienti::btnCartellaClick);
+  platform::on(openButton, &QPushButton::clicked, this, &TfrmPazienti::btnCartellaClick);
+  platform::on(folderPicture, &QAbstractButton::clicked, this, &TfrmPazienti::btnCartellaClick);
   auto* where = new QLabel(QStringLiteral("La cartella è posizionata nella stessa directory in cui è installato il software."), content);
   where->setWordWrap(true);
   auto* backup = new QLabel(
@@ -553,22 +487,11 @@ void TfrmPazienti::chooseSection(int section) {
   if (QWidget* first = control(QString::fromLatin1(tabs()[section - 1].firstField))) first->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmPazienti::showServicePage(int page) {
-  for (int p = 0; p < kServicePages; ++p) panPrestazioni[p]->setVisible(p == page - 1);
-  lblPagPrest->setText(pageText(page));
-}
+void TfrmPazienti::showServicePage(int page) { services_->showPage(page); }
 
-void TfrmPazienti::btnAvantiPrestClick() {
-  const QString shown = common::trimmed(lblPagPrest->text());
-  for (int page = 1; page < kServicePages; ++page)
-    if (shown == pageText(page)) return showServicePage(page + 1);
-}
+void TfrmPazienti::btnAvantiPrestClick() { services_->nextPage(); }
 
-void TfrmPazienti::btnIndietroPrestClick() {
-  const QString shown = common::trimmed(lblPagPrest->text());
-  for (int page = kServicePages; page > 1; --page)
-    if (shown == pageText(page)) return showServicePage(page - 1);
-}
+void TfrmPazienti::btnIndietroPrestClick() { services_->previousPage(); }
 
 void TfrmPazienti::RefreshSectionTitles() {
   static const QString dash = QStringLiteral(" - ");
@@ -578,9 +501,12 @@ void TfrmPazienti::RefreshSectionTitles() {
 }
 
 void TfrmPazienti::clearServices() {
-  for (const QString& prefix : {QStringLiteral("txtDataPrest"), QStringLiteral("txtOraPrest"), QStringLiteral("txtTipoPrest")})
-    for (int n = 1; n <= 96; ++n) field(prefix + two(n))->clear();
-  for (int n = 1; n <= 96; ++n) field(QStringLiteral("txtImpPrest") + two(n))->setText(QStringLiteral("0,00"));
+  for (const char* stem : {"DataPrest", "OraPrest", "TipoPrest", "ImpPrest"}) {
+    for (const families::FieldBinding& b : families::rowsOf(families::edit(QString::fromLatin1(stem)), 1, 96)) {
+      const families::FieldBinding* bound = bindings().of(b.field);
+      field(bound->control)->setText(bound->cleared);
+    }
+  }
 }
 
 void TfrmPazienti::ClearPatientForm() {
@@ -612,7 +538,7 @@ void TfrmPazienti::duplicateClears() {
 void TfrmPazienti::FormShow() {
   QString controller;
   try {
-    controller = common::IniFile(common::inProgramFolder(QStringLiteral("Velkaro.ini")))
+    controller = common::IniFile(common::settingsPath())
                      .readString(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare"));
   } catch (const std::exception&) {
     // An unreadable settings file leaves the data controller empty, as a missing one does.
@@ -623,7 +549,7 @@ void TfrmPazienti::FormShow() {
 
 void TfrmPazienti::FormClose() {
   try {
-    common::IniFile(common::inProgramFolder(QStringLiteral("Velkaro.ini")))
+    common::IniFile(common::settingsPath())
         .writeString(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare"),
                      common::trimmed(field(QStringLiteral("txtPrivacy"))->text()));
   } catch (const std::exception&) {
@@ -633,13 +559,13 @@ void TfrmPazienti::FormClose() {
   returnToMenu();
 }
 
-void TfrmPazienti::btnCodFiscClick() { runFieldAction(FieldAction::TaxCode, {}, field(QStringLiteral("txtCodFisc"))); }
+void TfrmPazienti::btnCodFiscClick() { runFieldAction(FieldAction::TaxCode, field(QStringLiteral("txtCodFisc"))); }
 
-void TfrmPazienti::btnIvaClick() { runFieldAction(FieldAction::VatNumber, {}, field(QStringLiteral("txtIva"))); }
+void TfrmPazienti::btnIvaClick() { runFieldAction(FieldAction::VatNumber, field(QStringLiteral("txtIva"))); }
 
-void TfrmPazienti::btnIvaManClick() { runFieldAction(FieldAction::Iban, {}, field(QStringLiteral("txtIban"))); }
+void TfrmPazienti::btnIvaManClick() { runFieldAction(FieldAction::Iban, field(QStringLiteral("txtIban"))); }
 
-void TfrmPazienti::btnCartaClick() { runFieldAction(FieldAction::Card, {}, field(QStringLiteral("txtCarta"))); }
+void TfrmPazienti::btnCartaClick() { runFieldAction(FieldAction::Card, field(QStringLiteral("txtCarta"))); }
 
 void TfrmPazienti::btnEmailClick() {
   // A mailto: URL with the address percent-encoded, so a blank or a quote in it cannot end the
@@ -662,28 +588,22 @@ void TfrmPazienti::btnCartellaClick() {
   TMisc::Open(platform::quoted(folder));
 }
 
-void TfrmPazienti::ownCommand(const QString& buttonName) {
-  if (buttonName == QLatin1String("btnEmail")) {
-    btnEmailClick();
-  } else if (buttonName == QLatin1String("cmdFile")) {
-    dialogs::openAttachments(this, QStringLiteral("pazienti"));
-  } else if (buttonName == QLatin1String("cmdTrova")) {
-    patients::openPatientSearch(this, QStringLiteral("pazienti"));
-  } else if (buttonName == QLatin1String("cmdEsporta")) {
-    platform::runTransient<TfrmExpPazienti>(this);
-  } else if (buttonName == QLatin1String("cmdAnteprima")) {
-    patients::previewPatientCard(this);
-  } else if (buttonName == QLatin1String("cmdStampa")) {
-    patients::printPatientCard(this);
-  } else if (buttonName == QLatin1String("btnPrivacy")) {
-    patients::openPrivacy(this);
-  } else if (buttonName == QLatin1String("btnStampaTerapie")) {
-    patients::openTherapyPrintout(this);
-  } else if (buttonName == QLatin1String("btnAnteprimaDentale")) {
-    patients::openAnalysisPreview(this);
-  } else if (buttonName == QLatin1String("btnStampaDentale")) {
-    patients::openAnalysisPrintout(this);
-  } else if (buttonName == QLatin1String("btnEsportaPrest")) {
-    platform::runTransient<TfrmExpPrestazioni>(this);
-  }
-}
+void TfrmPazienti::btnPrivacyClick() { patients::openPrivacy(this); }
+
+void TfrmPazienti::btnStampaTerapieClick() { patients::openTherapyPrintout(this); }
+
+void TfrmPazienti::btnAnteprimaDentaleClick() { patients::openAnalysisPreview(this); }
+
+void TfrmPazienti::btnStampaDentaleClick() { patients::openAnalysisPrintout(this); }
+
+void TfrmPazienti::btnEsportaPrestClick() { platform::runTransient<TfrmExpPrestazioni>(this); }
+
+void TfrmPazienti::cmdTrovaClick() { patients::openPatientSearch(this, QStringLiteral("pazienti")); }
+
+void TfrmPazienti::cmdFileClick() { dialogs::openAttachments(this, QStringLiteral("pazienti")); }
+
+void TfrmPazienti::cmdAnteprimaClick() { patients::previewPatientCard(this); }
+
+void TfrmPazienti::cmdStampaClick() { patients::printPatientCard(this); }
+
+void TfrmPazienti::cmdEsportaClick() { platform::runTransient<TfrmExpPazienti>(this); }

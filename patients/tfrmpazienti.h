@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "families/pagedrows.h"
 #include "families/recordbrowser.h"
 
 class QComboBox;
@@ -67,6 +68,16 @@ public:
   void btnCartaClick();
   void btnEmailClick();
   void btnCartellaClick();
+  void btnPrivacyClick();
+  void btnStampaTerapieClick();
+  void btnAnteprimaDentaleClick();
+  void btnStampaDentaleClick();
+  void btnEsportaPrestClick();
+  void cmdTrovaClick();
+  void cmdFileClick();
+  void cmdAnteprimaClick();
+  void cmdStampaClick();
+  void cmdEsportaClick();
 
 protected:
   void FormShow() override;
@@ -75,7 +86,6 @@ protected:
   void ClearForm() override { ClearPatientForm(); }
   bool checkBeforeSave() override;
   void duplicateClears() override;
-  void ownCommand(const QString& buttonName) override;
 
 private:
   QWidget* buildColumn();
@@ -86,21 +96,10 @@ private:
   QWidget* buildServices();
   QWidget* buildTherapies();
   QWidget* buildFolder();
-  // One column of a block of repeated rows (services, therapies).
-  struct RowColumn {
-    const char* prefix;
-    const char* caption;
-    Qt::Alignment align;
-    int stretch;
-    const char* initial;
-  };
-  using RowColumnList = std::array<RowColumn, 4>;
-  QWidget* addRowGrid(QGridLayout* grid, QWidget* parent, const RowColumnList& columns, int first, int last,
-                      QWidget* previous);
   QWidget* sectionFrame(int section, QWidget* content, QWidget* titleButton = nullptr);
   void showServicePage(int page);
   void clearServices();
-  void setText(const QString& control, const QString& text);
 
   mutable QHash<QString, QLineEdit*> edits_;
+  families::PagedRows* services_ = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "families/controlfilledreport.h"
 #include "families/generateddocument.h"
 #include "patients/tfrmpazienti.h"
+#include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/widgets.h"
@@ -373,8 +374,8 @@ TfrmPrivacy::TfrmPrivacy(QWidget* owner)
   layout->addStretch(1);
   layout->addLayout(buttons);
 
-  connect(btnChiudi, &QPushButton::clicked, this, &TfrmPrivacy::btnChiudiClick);
-  connect(btnRTF, &QPushButton::clicked, this, &TfrmPrivacy::btnRTFClick);
+  platform::on(btnChiudi, &QPushButton::clicked, this, &TfrmPrivacy::btnChiudiClick);
+  platform::on(btnRTF, &QPushButton::clicked, this, &TfrmPrivacy::btnRTFClick);
 }
 
 QWidget* TfrmPrivacy::field(const QString& name) const { return fields_.value(name); }
@@ -406,7 +407,7 @@ void TfrmPrivacy::FormShow() {
   // The practice data as stored; a missing file or key shows an empty field, and so does a
   // file that cannot be read (saving will then say what is wrong).
   try {
-    const common::IniFile settings(common::inProgramFolder(QStringLiteral("Velkaro.ini")));
+    const common::IniFile settings(common::settingsPath());
     for (const Field& entry : kFields)
       if (entry.key)
         setValue(QString::fromLatin1(entry.name), settings.readString(settingsSection(), QString::fromLatin1(entry.key)));
@@ -418,13 +419,15 @@ void TfrmPrivacy::FormShow() {
 
 bool TfrmPrivacy::saveSettings() {
   try {
-    common::IniFile settings(common::inProgramFolder(QStringLiteral("Velkaro.ini")));
+    common::IniFile settings(common::settingsPath());
     for (const Field& entry : kFields)
       if (entry.key)
         settings.writeString(settingsSection(), QString::fromLatin1(entry.key), value(QString::fromLatin1(entry.name)));
     return true;
-  } catch (const common::IniError&) {
-    platform::error(this, settingsFailureMessage());
+  } catch (const common::IniError& e) {
+    // A full disk is named after the message, which otherwise sends the user to the folder's
+    // permissions.
+    platform::error(this, common::withDiskFullSentence(settingsFailureMessage(), e, QStringLiteral("\n\r\n\r")));
     return false;
   }
 }

@@ -3,8 +3,10 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <csignal>
 #include <exception>
 
+#include "platform/formats.h"
 #include "platform/modal.h"
 
 namespace platform {
@@ -29,14 +31,22 @@ void reportEscapedError(const char* what) {
 }
 
 void prepareFramework() {
+  // A write past a file-size limit (a quota, `ulimit -f`) then fails with EFBIG and is
+  // reported like a full disk, instead of the signal ending the program with the card on
+  // screen lost.
+  std::signal(SIGXFSZ, SIG_IGN);
   QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 void prepareApplication(QApplication& app) {
+  // No display name: Qt would append it to every window's caption ("... — Velkaro 3.0"),
+  // and the captions are the windows' own.
   app.setApplicationName(QStringLiteral("Velkaro"));
-  app.setApplicationDisplayName(QStringLiteral("Velkaro 3.0"));
   app.setApplicationVersion(QStringLiteral("3.0"));
+  // Dates as "dd/mm/yyyy" and the decimal comma for the whole process, once, before any
+  // window exists.
+  setFormats();
   app.setQuitOnLastWindowClosed(false);  // the program ends only by its own three ways
   // The windows name Windows fonts; these are the close faces installed with the program.
   QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});

@@ -13,10 +13,13 @@ public:
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Settings made before the application object exists: software rendering, no GPU needed.
+// Settings made before the application object exists: software rendering, no GPU needed;
+// SIGXFSZ ignored, so that a write past a file-size limit fails (EFBIG) and is reported
+// like any other failed write instead of ending the program.
 void prepareFramework();
 
-// Loads Qt's own Italian texts (standard buttons, dialogs) and sets the program's names.
+// Loads Qt's own Italian texts (standard buttons, dialogs), sets the program's names and
+// the process-wide formats (platform/formats.h).
 void prepareApplication(QApplication& app);
 
 // Reports an exception that escaped a handler. Used by notify and by guards.

@@ -1,6 +1,7 @@
 #pragma once
-// The process-wide formats every window sets when it is created: dates as "dd/mm/yyyy"
-// and the decimal comma, whatever the user's regional settings say.
+// The process-wide formats: dates as "dd/mm/yyyy" and the decimal comma, whatever the
+// user's regional settings say. Set once at start (prepareApplication), before any window
+// exists, so every window and every conversion sees them.
 
 namespace platform {
 void setFormats();

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/inifile.h"
+#include "common/atomicfile.h"
 #include "platform/report.h"
 #include "platform/standardfonts.h"
 
@@ -411,12 +411,16 @@ bool writeReportPdf(const ReportDocument& document, const QString& path) {
 bool writeReportPdf(const ReportDocument& document, const QString& path, const PdfSettings& settings,
                     QString* failure) {
   try {
-    common::writeFileAtomically(path, pdfBytes(document, settings));
+    saveReportPdf(document, path, settings);
     return true;
-  } catch (const common::IniError& e) {
+  } catch (const common::FileWriteError& e) {
     if (failure) *failure = QString::fromUtf8(e.what());
     return false;
   }
+}
+
+void saveReportPdf(const ReportDocument& document, const QString& path, const PdfSettings& settings) {
+  common::replaceFile(path, pdfBytes(document, settings));
 }
 
 }  // namespace platform

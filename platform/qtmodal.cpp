@@ -16,10 +16,19 @@
 
 namespace platform {
 
+namespace {
+
+// The title of every message box. The windows have their own captions; the boxes carry the
+// program's name, set here rather than taken from the application, whose display name Qt
+// would also append to every window's caption.
+const QString kBoxTitle = QStringLiteral("Velkaro 3.0");
+
+}  // namespace
+
 Answer QtModal::box(QWidget* parent, BoxKind kind, const QString& text) {
   QMessageBox box(parent);
   box.setText(text);
-  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setWindowTitle(kBoxTitle);
   switch (kind) {
     case BoxKind::Warning: box.setIcon(QMessageBox::Warning); break;
     case BoxKind::Error: box.setIcon(QMessageBox::Critical); break;

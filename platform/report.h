@@ -140,8 +140,8 @@ void renderPage(QPainter& painter, const LaidOutPage& page);
 // JPEG at quality 95, text in WinAnsi encoding.
 QByteArray pdfBytes(const ReportDocument& document);
 
-// Writes the PDF file in one go (temporary file renamed over the target); false on failure,
-// the old file untouched.
+// Writes the PDF file in one go with common::replaceFile (a temporary file synced and
+// renamed over the target); false on failure, the old file untouched.
 bool writeReportPdf(const ReportDocument& document, const QString& path);
 
 // The document information and viewer preferences of a PDF file.
@@ -159,6 +159,9 @@ QByteArray pdfBytes(const ReportDocument& document, const PdfSettings& settings)
 // As above; `failure`, when given, receives the system's reason of a failed write.
 bool writeReportPdf(const ReportDocument& document, const QString& path, const PdfSettings& settings,
                     QString* failure = nullptr);
+// The same write for a caller that tells a full disk from other failures: throws
+// common::FileWriteError (common/atomicfile.h) on failure, the old file untouched.
+void saveReportPdf(const ReportDocument& document, const QString& path, const PdfSettings& settings);
 
 // Prints through the print dialog (default printer preselected) of the modal seam; false
 // when cancelled or when no printer can print, in which case the user has been told

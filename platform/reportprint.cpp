@@ -1,3 +1,4 @@
+#include "platform/guard.h"
 #include "platform/reportprint.h"
 
 #include <QAction>
@@ -68,12 +69,12 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportDocument& document, QWidget
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   view_ = new QPrintPreviewWidget(printer_, this);
   view_->setObjectName(QStringLiteral("pvwPagine"));
-  connect(view_, &QPrintPreviewWidget::paintRequested, this,
+  platform::on(view_, &QPrintPreviewWidget::paintRequested, this,
           [this](QPrinter* printer) { printPages(this, *printer, document_); });
 
   QAction* print = bar->addAction(QStringLiteral("Stampa"));
   print->setObjectName(QStringLiteral("actStampa"));
-  connect(print, &QAction::triggered, this, [this] { printReport(this, document_); });
+  platform::on(print, &QAction::triggered, this, [this] { printReport(this, document_); });
   bar->addSeparator();
 
   zoom_ = new QComboBox(bar);
@@ -82,19 +83,19 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportDocument& document, QWidget
     zoom_->addItem(QStringLiteral("%1 %").arg(percent), percent);
   zoom_->setCurrentIndex(zoom_->findData(100));
   bar->addWidget(zoom_);
-  connect(zoom_, &QComboBox::activated, this, [this](int index) { setZoomPercent(zoom_->itemData(index).toInt()); });
+  platform::on(zoom_, &QComboBox::activated, this, [this](int index) { setZoomPercent(zoom_->itemData(index).toInt()); });
   QAction* width = bar->addAction(QStringLiteral("Larghezza pagina"));
   width->setObjectName(QStringLiteral("actLarghezza"));
-  connect(width, &QAction::triggered, view_, &QPrintPreviewWidget::fitToWidth);
+  platform::on(width, &QAction::triggered, view_, &QPrintPreviewWidget::fitToWidth);
   QAction* whole = bar->addAction(QStringLiteral("Pagina intera"));
   whole->setObjectName(QStringLiteral("actPaginaIntera"));
-  connect(whole, &QAction::triggered, view_, &QPrintPreviewWidget::fitInView);
+  platform::on(whole, &QAction::triggered, view_, &QPrintPreviewWidget::fitInView);
   bar->addSeparator();
 
   QAction* full = bar->addAction(QStringLiteral("Schermo intero"));
   full->setObjectName(QStringLiteral("actSchermoIntero"));
   full->setCheckable(true);
-  connect(full, &QAction::toggled, this, [this](bool on) {
+  platform::on(full, &QAction::toggled, this, [this](bool on) {
     if (on)
       showFullScreen();
     else
@@ -102,7 +103,7 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportDocument& document, QWidget
   });
   QAction* close = bar->addAction(QStringLiteral("Chiudi"));
   close->setObjectName(QStringLiteral("actChiudi"));
-  connect(close, &QAction::triggered, this, &QDialog::accept);
+  platform::on(close, &QAction::triggered, this, &QDialog::accept);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -1,9 +1,13 @@
 #include "platform/widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -183,8 +187,81 @@ QLabel* stateLabel(const QString& objectName, QWidget* parent) {
   return label;
 }
 
+namespace {
+
+// The dynamic property that holds the name of a label given announceValue.
+constexpr char kAnnouncedName[] = "announcedName";
+
+// A value label as screen readers see it: its name is worked out each time it is asked
+// for, from the label's text at that moment, so it is never behind the label.
+class AnnouncedLabel : public QAccessibleWidget {
+public:
+  explicit AnnouncedLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    auto* label = static_cast<const QLabel*>(widget());
+    if (t == QAccessible::Name) return announcedName(label->property(kAnnouncedName).toString(), label->text());
+    if (t == QAccessible::Value) return label->text().trimmed();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* announcedLabelFactory(const QString&, QObject* object) {
+  auto* label = qobject_cast<QLabel*>(object);
+  if (!label || !label->property(kAnnouncedName).isValid()) return nullptr;
+  return new AnnouncedLabel(label);
+}
+
+}  // namespace
+
+QString announcedName(const QString& name, const QString& value) {
+  const QString shown = value.trimmed();
+  return shown.isEmpty() ? name : name + QStringLiteral(": ") + shown;
+}
+
+void announceValue(QLabel* label, const QString& name) {
+  static const bool installed = [] {
+    QAccessible::installFactory(announcedLabelFactory);
+    return true;
+  }();
+  (void)installed;
+  // With no accessible name of its own, QLabel::setText sends the name-changed event.
+  label->setAccessibleName(QString());
+  label->setProperty(kAnnouncedName, name);
+  // An interface made for the label before this call would go on with the plain name.
+  QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(label);
+  if (existing && !dynamic_cast<AnnouncedLabel*>(existing))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+  QAccessibleEvent changed(label, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
+static QString memoText(const QPlainTextEdit* memo) {
+  // The document's raw text keeps every character as typed (toPlainText() would turn a
+  // non-breaking space into a blank); its paragraph and line separators become CR LF.
+  QString text = memo->document()->toRawText();
+  QString stored;
+  stored.reserve(text.size() + text.size() / 16);
+  for (QChar c : text) {
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n'))
+      stored += QStringLiteral("\r\n");
+    else
+      stored += c;
+  }
+  return stored;
+}
+
+static void setMemoText(QPlainTextEdit* memo, const QString& stored) {
+  // CR LF, a lone CR and a lone LF each make one line break.
+  QString text = stored;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  memo->setPlainText(text);
+}
+
 QString controlText(const QWidget* control) {
   if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+  if (auto* memo = qobject_cast<const QPlainTextEdit*>(control)) return memoText(memo);
   if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
   if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
   if (auto* check = qobject_cast<const QCheckBox*>(control))
@@ -195,6 +272,8 @@ QString controlText(const QWidget* control) {
 void setControlText(QWidget* control, const QString& text) {
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     edit->setText(text);
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+    setMemoText(memo, text);
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
     combo->setEditText(text);
   } else if (auto* label = qobject_cast<QLabel*>(control)) {

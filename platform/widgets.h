@@ -115,6 +115,18 @@ QPushButton* button(const QString& objectName, const QString& caption, QWidget* 
 // A hidden label that holds window state (lblMemory, lblFile, lblAnno...).
 QLabel* stateLabel(const QString& objectName, QWidget* parent);
 
+// A label that shows a value (a position, a count, a page) is read by screen readers as
+// "name: value" ("Posizione in archivio: 3"), with the text it holds at the moment it is
+// read; a blank text is read as the name alone. Every setText then tells the screen reader
+// that the name changed (QLabel::clear() does not: write an empty text instead). The
+// label's accessibleName property is emptied and must stay empty, since a fixed name
+// would take the place of the value again.
+void announceValue(QLabel* label, const QString& name);
+
+// What a label given announceValue is read as: "name: value", or the name alone for a
+// blank value.
+QString announcedName(const QString& name, const QString& value);
+
 // A rounded panel painted with a fill and a border (or a vertical gradient): the white
 // boards, toolbar groups, title bars and status bars of the windows. Painted directly,
 // without style sheets, so that windows of hundreds of controls are built quickly.
@@ -139,12 +151,13 @@ void setTextColour(QWidget* widget, const QColor& colour);
 QFrame* separator(QWidget* parent);
 
 // The text a control holds for a record field, whatever kind of control it is: an edit's
-// text, a combo's edit text, a label's text, or for a check box "Sì" or "No".
+// text, a memo's text with its line breaks as CR LF and every other character as typed, a
+// combo's edit text, a label's text, or for a check box "Sì" or "No".
 QString controlText(const QWidget* control);
 
-// Puts a record field's text into a control: an edit's or label's text, a combo's edit text
-// (its list selection left alone), or for a check box checked on "Sì" and unchecked
-// otherwise.
+// Puts a record field's text into a control: an edit's or label's text, a memo's text (CR
+// LF, or a lone CR or LF, shown as a line break), a combo's edit text (its list selection
+// left alone), or for a check box checked on "Sì" and unchecked otherwise.
 void setControlText(QWidget* control, const QString& text);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "common/atomicfile.h"
 #include "common/programfolder.h"
 #include "platform/modal.h"
 #include "platform/opener.h"
@@ -213,8 +214,10 @@ families::DocumentOutcome writeSupplierCardPdf(QWidget* window) {
   const QString path = common::inProgramFolder(supplierPdfFileName());
   // The file is replaced only once it is written whole; on a failure the question, which
   // would announce success and open whatever file is there, is not asked.
-  if (!platform::writeReportPdf(supplierCard().document(window), path, supplierPdfSettings())) {
-    platform::error(window, supplierPdfFailureMessage());
+  try {
+    platform::saveReportPdf(supplierCard().document(window), path, supplierPdfSettings());
+  } catch (const common::FileWriteError& e) {
+    platform::error(window, common::withDiskFullSentence(supplierPdfFailureMessage(), e, QStringLiteral("\r\n\r\n")));
     return families::DocumentOutcome::Failed;
   }
   if (!platform::askYes(window, supplierPdfQuestion())) return families::DocumentOutcome::WrittenKept;

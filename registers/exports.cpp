@@ -9,6 +9,7 @@ namespace {
 // One exported column of a register: the grid's name, header and width, the width of its
 // header cell in the file, the record field it shows and whether the user may type in it.
 // A column may join a second field after a separator, and may have a file header of its own.
+// Its cells are kept as text in the spreadsheet, except in columns of amounts and quantities.
 struct RegisterColumn {
   const char* name;
   const char* title;
@@ -19,9 +20,16 @@ struct RegisterColumn {
   const char* fileTitle = nullptr;
   const char* joinedField = nullptr;
   const char* separator = " ";
+  bool numbers = false;
 };
 
 constexpr bool kEditable = true;
+
+// A column of amounts or quantities: the spreadsheet program may read them as numbers.
+constexpr RegisterColumn numbers(RegisterColumn column) {
+  column.numbers = true;
+  return column;
+}
 
 constexpr RegisterColumn kSupplierColumns[] = {
     {"colDitta", "Denominazione Ditta", 250, 250, "Ditta"},
@@ -50,7 +58,7 @@ constexpr RegisterColumn kSupplierColumns[] = {
 
 constexpr RegisterColumn kPriceListColumns[] = {
     {"colDescrizione", "Descrizione prodotto o servizio", 300, 300, "Descrizione"},
-    {"colPrezzo", "Prezzo", 120, 200, "Prezzo", kEditable, "Importo"},
+    numbers({"colPrezzo", "Prezzo", 120, 200, "Prezzo", kEditable, "Importo"}),
     {"colTipologia", "Tipologia", 200, 250, "Tipologia"},
     {"colTempi", "Tempi e orari di erogazione", 300, 300, "Tempi", false, "Tempi e orari di erogazione:"},
     {"colSupplementi", "Codice articolo", 200, 200, "Supplementi"},
@@ -58,9 +66,9 @@ constexpr RegisterColumn kPriceListColumns[] = {
     {"colNote", "Note", 300, 300, "Note", kEditable},
     {"colMarca", "Marca e modello", 250, 250, "Marca"},
     {"colCollocazione", "Collocazione in magazzino", 250, 250, "Collocazione"},
-    {"colGiacenza", "Giacenza", 180, 200, "Giacenza"},
-    {"colCosto", "Costo", 120, 200, "Costo"},
-    {"colValore", "Valore (costo x giacenza)", 180, 220, "Valore"},
+    numbers({"colGiacenza", "Giacenza", 180, 200, "Giacenza"}),
+    numbers({"colCosto", "Costo", 120, 200, "Costo"}),
+    numbers({"colValore", "Valore (costo x giacenza)", 180, 220, "Valore"}),
     {"colFornitore", "Fornitore", 250, 250, "Fornitore"},
     {"colOrdine", "Modalità ordine merce", 300, 300, "Ordine"},
 };
@@ -84,7 +92,7 @@ constexpr RegisterColumn kDrugColumns[] = {
     {"colDosaggioAnz", "Dosaggio anziani", 250, 250, "DosaggioAnz"},
     {"colConservazione", "Conservazione", 250, 250, "Conservazione"},
     {"colConfezione", "Confezione", 250, 250, "Confezione", kEditable},
-    {"colPrezzo", "Prezzo in euro", 200, 200, "Prezzo", kEditable},
+    numbers({"colPrezzo", "Prezzo in euro", 200, 200, "Prezzo", kEditable}),
     {"colIndicazioni", "Indicazioni", 300, 300, "Indicazioni", kEditable},
     {"colControindicazioni", "Controindicazioni", 300, 300, "Controindicazioni", kEditable},
     {"colInterazioni", "Interazioni", 300, 300, "Interazioni"},
@@ -123,6 +131,7 @@ families::ExportTable tableOf(const RegisterExport& e) {
       column.separator = QString::fromUtf8(c.separator);
     }
     if (c.fileTitle) column.fileTitle = QString::fromUtf8(c.fileTitle);
+    if (c.numbers) column.values = common::CellValues::Numbers;
     table.columns.push_back(column);
   }
   const auto path = e.archivePath;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "common/recordlayout.h"
+#include "families/fieldbindings.h"
 
 namespace registers {
 
@@ -32,9 +33,16 @@ QString supplierArchivePath();
 QString priceListArchivePath();
 QString drugArchivePath();
 
-// The objectName of the control that shows a field of any of the three records: "lbl" +
-// name for the attachment slots, "chk" + name for the yes/no marks (Ricontatta,
-// DaOrdinare), "txt" + name for every other field.
+// The control of the register window that shows each field: edits "txt" + name, the
+// province combo txtProvRes, the yes/no marks chkRicontatta and chkDaOrdinare, the hidden
+// labels of the attachment slots lblFile01 ... lblDesc03; amounts cleared to "0,00" and
+// whole numbers to "0".
+const families::FieldBindings& supplierBindings();
+const families::FieldBindings& priceListBindings();
+const families::FieldBindings& drugBindings();
+
+// The objectName of the control that shows a field of any of the three records, from the
+// bindings.
 QString controlNameOf(const QString& field);
 
 }  // namespace registers

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 
-#include "platform/formats.h"
 #include "platform/input.h"
 #include "platform/widgets.h"
 #include "registers/registerrecords.h"
@@ -16,8 +15,6 @@ using families::standardButton;
 using families::ToolbarGroup;
 using Rule = families::InputRule;
 
-constexpr Qt::Alignment kLeft = Qt::AlignLeft;
-
 const std::vector<families::CardSection>& sections() {
   static const std::vector<families::CardSection> list = {
       {"Farmaco", "sez_farmaco.svg", "Nomi e codici del farmaco",
@@ -30,35 +27,36 @@ const std::vector<families::CardSection>& sections() {
        {{{"Durata", "Durata trattamento:"}, {"Periodo", "Periodo validità:"}},
         {{"DosaggioBam", "Dosaggio bambini:"}, {"DosaggioAdu", "Dosaggio adulti:"}},
         {{"DosaggioAnz", "Dosaggio anziani:"}, {"Conservazione", "Conservazione:"}},
-        {{"Confezione", "Confezione:"}, {"Prezzo", "Prezzo: €", Rule::Amount, Qt::AlignRight}}}},
+        {{"Confezione", "Confezione:"}, {.field = "Prezzo", .caption = "Prezzo: €", .rule = Rule::Amount, .align = Qt::AlignRight}}}},
       {"Indicazioni", "sez_foglietto.svg", "Indicazioni",
        {{{"Indicazioni", "Indicazioni:"}},
         {{"Controindicazioni", "Controindicazioni:"}},
         {{"Interazioni", "Interazioni:"}}}},
       {"Avvertenze", "sez_avvertenze.svg", "Avvertenze e annotazioni",
        {{{"Avvertenze", "Avvertenze speciali:"}},
-        {{"Annotazioni", "Annotazioni:", Rule::None, kLeft, nullptr, 4},
-         {"DaOrdinare", "Da ordinare", Rule::Flag, kLeft, nullptr, 1}}}},
+        {{.field = "Annotazioni", .caption = "Annotazioni:", .stretch = 4},
+         {.field = "DaOrdinare", .caption = "Da ordinare", .rule = Rule::Flag}}}},
   };
   return list;
 }
 
 QList<ToolbarGroup> toolbar() {
-  const families::ToolbarButton toOrder{QStringLiteral("cmdDisponibili"), QStringLiteral("telefono.svg"), QSize(37, 39),
-                                        QStringLiteral("Farmaci da ordinare"),
-                                        QStringLiteral("Visualizza il riepilogo dei farmaci da ordinare.")};
+  using families::act;
+  const families::ToolbarButton toOrder{.name = QStringLiteral("cmdDisponibili"),
+                                        .picture = QStringLiteral("telefono.svg"),
+                                        .size = QSize(37, 39),
+                                        .accessibleName = QStringLiteral("Farmaci da ordinare"),
+                                        .hint = QStringLiteral("Visualizza il riepilogo dei farmaci da ordinare."),
+                                        .action = act(&TfrmFarmaci::cmdDisponibiliClick)};
   return {
       {{standardButton("cmdNuovo", QStringLiteral("Predispone la schermata per l'inserimento di una nuova scheda.")),
-        standardButton("cmdDuplica",
-                       QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")),
-        standardButton("cmdSalva", QStringLiteral("Salva la scheda corrente in archivio.")),
-        standardButton("cmdTrova", QStringLiteral("Trova una scheda in archivio."))}},
-      {{standardButton("cmdFile", QStringLiteral("Allega file alla scheda corrente."))}},
-      {{standardButton("cmdStampa", QStringLiteral("Stampa la scheda corrente."))}},
+        standardButton("cmdDuplica"), standardButton("cmdSalva"),
+        standardButton("cmdTrova", act(&TfrmFarmaci::cmdTrovaClick))}},
+      {{standardButton("cmdFile", act(&TfrmFarmaci::cmdFileClick))}},
+      {{standardButton("cmdStampa", act(&TfrmFarmaci::cmdStampaClick))}},
       families::navigationGroup(),
-      {{standardButton("cmdEsporta", QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")), toOrder}},
-      {{standardButton("cmdGuida", QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")),
-        standardButton("cmdEsci", QStringLiteral("Esci da questa schermata di lavoro."))}},
+      {{standardButton("cmdEsporta", act(&TfrmFarmaci::cmdEsportaClick)), toOrder}},
+      {{standardButton("cmdGuida"), standardButton("cmdEsci")}},
   };
 }
 
@@ -66,10 +64,9 @@ families::RecordBrowserTable drugTable() {
   families::RecordBrowserTable table;
   table.caption = QStringLiteral(" Velkaro 3.0 - Archivio Farmaci");
   table.archivePath = &registers::drugArchivePath;
-  table.layout = &registers::drugLayout();
-  table.controlName = &registers::controlNameOf;
+  table.bindings = &registers::drugBindings();
   table.firstField = QStringLiteral("Farmaco");
-  table.duplicateErrorBox = platform::BoxKind::Warning;
+  table.boxes = {.duplicate = platform::BoxKind::Warning};
   table.toolbar = toolbar();
   table.helpTitle = TfrmFarmaci::helpTitle();
   table.helpText = dialogs::joinParagraphs(TfrmFarmaci::helpParagraphs());
@@ -105,7 +102,6 @@ QStringList TfrmFarmaci::helpParagraphs() {
 }
 
 TfrmFarmaci::TfrmFarmaci(QWidget* owner) : RecordBrowserForm(drugTable(), owner) {
-  platform::setFormats();  // FormCreate: the formats; the maximum lengths are set as the fields are built
   setGradientBackground(true);
 }
 
@@ -123,16 +119,12 @@ void TfrmFarmaci::duplicateClears() {
   if (auto* mark = qobject_cast<QCheckBox*>(control(QStringLiteral("chkDaOrdinare")))) mark->setChecked(false);
 }
 
-void TfrmFarmaci::ownCommand(const QString& buttonName) {
-  if (buttonName == QLatin1String("cmdFile")) {
-    dialogs::openAttachments(this, QStringLiteral("farmaci"));
-  } else if (buttonName == QLatin1String("cmdTrova")) {
-    registers::openDrugSearch(this, QStringLiteral("farmaci"));
-  } else if (buttonName == QLatin1String("cmdStampa")) {
-    platform::runTransient<TfrmStampaFarmaco>(this);
-  } else if (buttonName == QLatin1String("cmdEsporta")) {
-    platform::runTransient<TfrmExpFarmaci>(this);
-  } else if (buttonName == QLatin1String("cmdDisponibili")) {
-    platform::runTransient<TfrmDaOrdinare>(this);
-  }
-}
+void TfrmFarmaci::cmdFileClick() { dialogs::openAttachments(this, QStringLiteral("farmaci")); }
+
+void TfrmFarmaci::cmdTrovaClick() { registers::openDrugSearch(this, QStringLiteral("farmaci")); }
+
+void TfrmFarmaci::cmdStampaClick() { platform::runTransient<TfrmStampaFarmaco>(this); }
+
+void TfrmFarmaci::cmdEsportaClick() { platform::runTransient<TfrmExpFarmaci>(this); }
+
+void TfrmFarmaci::cmdDisponibiliClick() { platform::runTransient<TfrmDaOrdinare>(this); }

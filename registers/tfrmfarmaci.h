@@ -20,10 +20,15 @@ public:
   void ClearDrugForm() { clearRecord(); }
   void ClearForm() override { ClearDrugForm(); }
 
+  void cmdFileClick();
+  void cmdTrovaClick();
+  void cmdStampaClick();
+  void cmdEsportaClick();
+  void cmdDisponibiliClick();
+
 protected:
   void FormShow() override { ClearDrugForm(); }
   void buildContent() override;
   bool checkBeforeSave() override;
   void duplicateClears() override;
-  void ownCommand(const QString& buttonName) override;
 };

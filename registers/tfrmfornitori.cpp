@@ -6,7 +6,6 @@
 
 #include "common/text.h"
 #include "families/pendingwindows.h"
-#include "platform/formats.h"
 #include "platform/input.h"
 #include "platform/widgets.h"
 #include "registers/registerrecords.h"
@@ -22,31 +21,30 @@ using families::standardButton;
 using families::ToolbarGroup;
 using Rule = families::InputRule;
 
-constexpr Qt::Alignment kLeft = Qt::AlignLeft;
 
 const std::vector<families::CardSection>& sections() {
   static const std::vector<families::CardSection> list = {
       {"Ditta", "sez_ditta.svg", "Dati della ditta",
        {{{"Ditta", "Denominazione Ditta:"}, {"Titolare", "Titolare o responsabile:"}},
         {{"Recapito", "Recapito preferenziale:"},
-         {"IndirizzoRes", "Via / Piazza e numero civico:", Rule::None, kLeft, nullptr, 2},
-         {"ProvRes", "Prov.", Rule::Province, kLeft, nullptr, 0}},
-        {{"ComuneRes", "Città:"}, {"CapRes", "CAP:", Rule::None, Qt::AlignCenter, nullptr, 0},
-         {"Pagamento", "Modalità di pagamento:", Rule::None, kLeft, nullptr, 2}}}},
+         {.field = "IndirizzoRes", .caption = "Via / Piazza e numero civico:", .stretch = 2},
+         {.field = "ProvRes", .caption = "Prov.", .rule = Rule::Province, .stretch = 0}},
+        {{"ComuneRes", "Città:"}, {.field = "CapRes", .caption = "CAP:", .align = Qt::AlignCenter, .stretch = 0},
+         {.field = "Pagamento", .caption = "Modalità di pagamento:", .stretch = 2}}}},
       {"Contatti", "sez_contatti.svg", "Recapiti",
        {{{"TelCasa", "Tel. casa:"}, {"TelUff", "Tel. ufficio:"}, {"TelCel", "Tel. cellulare:"}},
-        {{"Fax", "Fax:"}, {"Email", "E-mail:", Rule::Email, kLeft, "btnEmail", 2}}}},
+        {{"Fax", "Fax:"}, {.field = "Email", .caption = "E-mail:", .rule = Rule::Email, .buttons = "btnEmail", .stretch = 2}}}},
       {"Fiscale", "sez_fiscale.svg", "Dati fiscali e di pagamento",
-       {{{"CodFisc", "Codice fiscale:", Rule::Upper, kLeft, "btnCodFisc"},
-         {"Carta", "Carta di credito n.", Rule::Digits, kLeft, "btnCarta"},
+       {{{.field = "CodFisc", .caption = "Codice fiscale:", .rule = Rule::Upper, .buttons = "btnCodFisc"},
+         {.field = "Carta", .caption = "Carta di credito n.", .rule = Rule::Digits, .buttons = "btnCarta"},
          {"ScadeCarta", "Scadenza:"}},
-        {{"PartitaIva", "Partita IVA:", Rule::Digits, kLeft, "btnPartitaIva"},
-         {"Iban", "IBAN:", Rule::Upper, kLeft, "btnIban", 2}}}},
+        {{.field = "PartitaIva", .caption = "Partita IVA:", .rule = Rule::Digits, .buttons = "btnPartitaIva"},
+         {.field = "Iban", .caption = "IBAN:", .rule = Rule::Upper, .buttons = "btnIban", .stretch = 2}}}},
       {"Merce", "sez_merce.svg", "Articoli e ordini",
        {{{"Articoli", "Articoli forniti:"}}, {{"Offerte", "Offerte e sconti:"}, {"Ordine", "Modalità di ordine merce:"}}}},
       {"Note", "sez_note.svg", "Questioni in sospeso e note",
-       {{{"Questioni", "Questioni in sospeso:", Rule::None, kLeft, nullptr, 3},
-         {"Ricontatta", "Da ricontattare", Rule::Flag, kLeft, nullptr, 1}},
+       {{{.field = "Questioni", .caption = "Questioni in sospeso:", .stretch = 3},
+         {.field = "Ricontatta", .caption = "Da ricontattare", .rule = Rule::Flag}},
         {{"Note", "Note:"}}}},
   };
   return list;
@@ -54,15 +52,16 @@ const std::vector<families::CardSection>& sections() {
 
 const QList<FieldButton>& fieldButtons() {
   static const QList<FieldButton> list = {
-      {"btnEmail", "email_small.svg", nullptr, "Invia una e-mail", "Invia una e-mail all'indirizzo indicato.",
-       FieldAction::Email},
-      {"btnCodFisc", "spunta.svg", nullptr, "Controlla il codice fiscale", "Controlla il codice fiscale.",
-       FieldAction::TaxCode},
-      {"btnCarta", "spunta.svg", nullptr, "Controlla la carta di credito", "Controlla il numero di carta di credito.",
-       FieldAction::Card},
-      {"btnPartitaIva", "spunta.svg", nullptr, "Controlla la partita IVA", "Controlla il numero di partita IVA.",
-       FieldAction::VatNumber},
-      {"btnIban", "spunta.svg", nullptr, "Controlla l'IBAN", "Controlla l'IBAN.", FieldAction::Iban},
+      {.name = "btnEmail", .picture = "email_small.svg", .accessible = "Invia una e-mail",
+       .hint = "Invia una e-mail all'indirizzo indicato.", .action = FieldAction::Email},
+      {.name = "btnCodFisc", .picture = "spunta.svg", .accessible = "Controlla il codice fiscale",
+       .hint = "Controlla il codice fiscale.", .action = FieldAction::TaxCode},
+      {.name = "btnCarta", .picture = "spunta.svg", .accessible = "Controlla la carta di credito",
+       .hint = "Controlla il numero di carta di credito.", .action = FieldAction::Card},
+      {.name = "btnPartitaIva", .picture = "spunta.svg", .accessible = "Controlla la partita IVA",
+       .hint = "Controlla il numero di partita IVA.", .action = FieldAction::VatNumber},
+      {.name = "btnIban", .picture = "spunta.svg", .accessible = "Controlla l'IBAN", .hint = "Controlla l'IBAN.",
+       .action = FieldAction::Iban},
   };
   return list;
 }
@@ -71,22 +70,23 @@ const QList<FieldButton>& fieldButtons() {
 constexpr int kColumnGroups = 4;
 
 QList<ToolbarGroup> toolbar() {
-  const families::ToolbarButton recontact{QStringLiteral("cmdRicontatta"), QStringLiteral("ricontatta.svg"), QSize(37, 39),
-                                          QStringLiteral("Fornitori da ricontattare"),
-                                          QStringLiteral("Visualizza l'elenco dei Fornitori da ricontattare.")};
+  using families::act;
+  const families::ToolbarButton recontact{
+      .name = QStringLiteral("cmdRicontatta"),
+      .picture = QStringLiteral("ricontatta.svg"),
+      .size = QSize(37, 39),
+      .accessibleName = QStringLiteral("Fornitori da ricontattare"),
+      .hint = QStringLiteral("Visualizza l'elenco dei Fornitori da ricontattare."),
+      .action = act(&TfrmFornitori::cmdRicontattaClick)};
   return {
-      {{standardButton("cmdNuovo", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")),
-        standardButton("cmdDuplica",
-                       QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")),
-        standardButton("cmdFile", QStringLiteral("Allega file alla scheda corrente.")),
-        standardButton("cmdSalva", QStringLiteral("Salva la scheda corrente in archivio.")),
-        standardButton("cmdTrova", QStringLiteral("Trova una scheda in archivio."))}},
-      {{standardButton("cmdAnteprima", QStringLiteral("Visualizza l'anteprima di stampa.")),
-        standardButton("cmdStampa", QStringLiteral("Stampa la scheda corrente.")),
-        standardButton("cmdPDF", QStringLiteral("Esporta la scheda in formato PDF."))}},
-      {{recontact, standardButton("cmdEsporta", QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."))}},
-      {{standardButton("cmdGuida", QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")),
-        standardButton("cmdEsci", QStringLiteral("Esci da questa schermata di lavoro."))}},
+      {{standardButton("cmdNuovo"), standardButton("cmdDuplica"),
+        standardButton("cmdFile", act(&TfrmFornitori::cmdFileClick)), standardButton("cmdSalva"),
+        standardButton("cmdTrova", act(&TfrmFornitori::cmdTrovaClick))}},
+      {{standardButton("cmdAnteprima", act(&TfrmFornitori::cmdAnteprimaClick)),
+        standardButton("cmdStampa", act(&TfrmFornitori::cmdStampaClick)),
+        standardButton("cmdPDF", act(&TfrmFornitori::cmdPDFClick))}},
+      {{recontact, standardButton("cmdEsporta", act(&TfrmFornitori::cmdEsportaClick))}},
+      {{standardButton("cmdGuida"), standardButton("cmdEsci")}},
       families::navigationGroup(),
   };
 }
@@ -95,8 +95,7 @@ families::RecordBrowserTable supplierTable() {
   families::RecordBrowserTable table;
   table.caption = QStringLiteral(" Velkaro 3.0 - Anagrafica Fornitori");
   table.archivePath = &registers::supplierArchivePath;
-  table.layout = &registers::supplierLayout();
-  table.controlName = &registers::controlNameOf;
+  table.bindings = &registers::supplierBindings();
   table.firstField = QStringLiteral("Ditta");
   table.toolbar = toolbar();
   table.helpTitle = TfrmFornitori::helpTitle();
@@ -139,7 +138,6 @@ QStringList TfrmFornitori::helpParagraphs() {
 }
 
 TfrmFornitori::TfrmFornitori(QWidget* owner) : RecordBrowserForm(supplierTable(), owner) {
-  platform::setFormats();  // FormCreate: the formats; the maximum lengths are set as the fields are built
   setGradientBackground(true);
 }
 
@@ -169,20 +167,16 @@ void TfrmFornitori::buildContent() {
 
 bool TfrmFornitori::checkBeforeSave() { return requireField(QStringLiteral("txtDitta"), companyWarning()); }
 
-void TfrmFornitori::ownCommand(const QString& buttonName) {
-  if (buttonName == QLatin1String("cmdFile")) {
-    dialogs::openAttachments(this, QStringLiteral("fornitori"));
-  } else if (buttonName == QLatin1String("cmdTrova")) {
-    registers::openSupplierSearch(this, QStringLiteral("fornitori"));
-  } else if (buttonName == QLatin1String("cmdRicontatta")) {
-    platform::runTransient<TfrmRicontattaFor>(this);
-  } else if (buttonName == QLatin1String("cmdEsporta")) {
-    platform::runTransient<TfrmExpFornitori>(this);
-  } else if (buttonName == QLatin1String("cmdAnteprima")) {
-    registers::previewSupplierCard(this);
-  } else if (buttonName == QLatin1String("cmdStampa")) {
-    registers::printSupplierCard(this);
-  } else if (buttonName == QLatin1String("cmdPDF")) {
-    registers::writeSupplierCardPdf(this);
-  }
-}
+void TfrmFornitori::cmdFileClick() { dialogs::openAttachments(this, QStringLiteral("fornitori")); }
+
+void TfrmFornitori::cmdTrovaClick() { registers::openSupplierSearch(this, QStringLiteral("fornitori")); }
+
+void TfrmFornitori::cmdRicontattaClick() { platform::runTransient<TfrmRicontattaFor>(this); }
+
+void TfrmFornitori::cmdEsportaClick() { platform::runTransient<TfrmExpFornitori>(this); }
+
+void TfrmFornitori::cmdAnteprimaClick() { registers::previewSupplierCard(this); }
+
+void TfrmFornitori::cmdStampaClick() { registers::printSupplierCard(this); }
+
+void TfrmFornitori::cmdPDFClick() { registers::writeSupplierCardPdf(this); }

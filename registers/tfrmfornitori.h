@@ -21,9 +21,16 @@ public:
   // New: an empty card, the re-contact mark unticked.
   void ClearForm() override { clearRecord(); }
 
+  void cmdFileClick();
+  void cmdTrovaClick();
+  void cmdRicontattaClick();
+  void cmdEsportaClick();
+  void cmdAnteprimaClick();
+  void cmdStampaClick();
+  void cmdPDFClick();
+
 protected:
   void FormShow() override { ClearForm(); }
   void buildContent() override;
   bool checkBeforeSave() override;
-  void ownCommand(const QString& buttonName) override;
 };

@@ -12,6 +12,7 @@
 #include "common/decimal.h"
 #include "common/text.h"
 #include "families/recordbrowser.h"
+#include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/widgets.h"
 
@@ -125,9 +126,9 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
   setTabOrder(btnTotale, btnAggiorna);
   setTabOrder(btnAggiorna, btnChiudi);
 
-  connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
-  connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
-  connect(btnChiudi, &QPushButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
+  platform::on(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
+  platform::on(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
+  platform::on(btnChiudi, &QPushButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
 }
 
 bool TfrmGiacenza::btnTotaleClick() {

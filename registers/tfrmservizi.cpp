@@ -3,7 +3,6 @@
 
 #include "common/decimal.h"
 #include "common/text.h"
-#include "platform/formats.h"
 #include "platform/input.h"
 #include "platform/widgets.h"
 #include "registers/registerrecords.h"
@@ -21,16 +20,14 @@ using families::standardButton;
 using families::ToolbarGroup;
 using Rule = families::InputRule;
 
-constexpr Qt::Alignment kLeft = Qt::AlignLeft;
-
 const std::vector<FieldRow>& serviceRows() {
   static const std::vector<FieldRow> rows = {
-      {{"Descrizione", "Descrizione prodotto o servizio:", Rule::None, kLeft, nullptr, 4},
-       {"Prezzo", "Importo:", Rule::Amount, Qt::AlignRight, nullptr, 1}},
-      {{"Tipologia", "Tipologia:", Rule::None, kLeft, nullptr, 2},
-       {"Tempi", "Tempi e orari di erogazione:", Rule::None, kLeft, nullptr, 3}},
-      {{"Supplementi", "Codice articolo:", Rule::None, kLeft, nullptr, 2},
-       {"Personale", "Personale addetto:", Rule::None, kLeft, nullptr, 3}},
+      {{.field = "Descrizione", .caption = "Descrizione prodotto o servizio:", .stretch = 4},
+       {.field = "Prezzo", .caption = "Importo:", .rule = Rule::Amount, .align = Qt::AlignRight}},
+      {{.field = "Tipologia", .caption = "Tipologia:", .stretch = 2},
+       {.field = "Tempi", .caption = "Tempi e orari di erogazione:", .stretch = 3}},
+      {{.field = "Supplementi", .caption = "Codice articolo:", .stretch = 2},
+       {.field = "Personale", .caption = "Personale addetto:", .stretch = 3}},
       {{"Note", "Note:"}},
   };
   return rows;
@@ -39,10 +36,14 @@ const std::vector<FieldRow>& serviceRows() {
 const std::vector<FieldRow>& storeRows() {
   static const std::vector<FieldRow> rows = {
       {{"Marca", "Marca e modello:"}, {"Collocazione", "Collocazione in magazzino:"}},
-      {{"Giacenza", "Giacenza:", Rule::WholeNumber, Qt::AlignCenter, "btnAggiungi btnSottrai"},
-       {"Sottoscorta", "Avviso sottoscorta n.", Rule::WholeNumber, Qt::AlignCenter, nullptr, 1, "pezzi rimasti."}},
-      {{"Costo", "Costo:", Rule::Amount, Qt::AlignRight}, {"Valore", "Valore (costo x giacenza):", Rule::Amount, Qt::AlignRight, "btnValore"}},
-      {{"Fornitore", "Fornitore:", Rule::None, kLeft, "impFornitore"}},
+      {{.field = "Giacenza", .caption = "Giacenza:", .rule = Rule::WholeNumber, .align = Qt::AlignCenter,
+        .buttons = "btnAggiungi btnSottrai"},
+       {.field = "Sottoscorta", .caption = "Avviso sottoscorta n.", .rule = Rule::WholeNumber, .align = Qt::AlignCenter,
+        .trailer = "pezzi rimasti."}},
+      {{.field = "Costo", .caption = "Costo:", .rule = Rule::Amount, .align = Qt::AlignRight},
+       {.field = "Valore", .caption = "Valore (costo x giacenza):", .rule = Rule::Amount, .align = Qt::AlignRight,
+        .buttons = "btnValore"}},
+      {{.field = "Fornitore", .caption = "Fornitore:", .buttons = "impFornitore"}},
       {{"Ordine", "Modalità di ordine merce:"}},
   };
   return rows;
@@ -59,34 +60,37 @@ const std::vector<families::CardSection>& sections() {
 }
 
 const QList<FieldButton>& fieldButtons() {
+  using families::act;
   static const QList<FieldButton> list = {
-      {"btnAggiungi", nullptr, "+", "Aggiungi alla giacenza", "Aggiorna la giacenza aggiungendo una certa quantità."},
-      {"btnSottrai", nullptr, "-", "Sottrai dalla giacenza", "Aggiorna la giacenza sottraendo una certa quantità."},
-      {"btnValore", nullptr, "Calcola valore", nullptr,
-       "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
-      {"impFornitore", "fornitore_small.svg", nullptr, "Importa i dati dall'Anagrafica Fornitori",
-       "Importa i dati dall'Anagrafica Fornitori."},
+      {.name = "btnAggiungi", .caption = "+", .accessible = "Aggiungi alla giacenza",
+       .hint = "Aggiorna la giacenza aggiungendo una certa quantità.", .command = act(&TfrmServizi::btnAggiungiClick)},
+      {.name = "btnSottrai", .caption = "-", .accessible = "Sottrai dalla giacenza",
+       .hint = "Aggiorna la giacenza sottraendo una certa quantità.", .command = act(&TfrmServizi::btnSottraiClick)},
+      {.name = "btnValore", .caption = "Calcola valore",
+       .hint = "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza.",
+       .command = act(&TfrmServizi::btnValoreClick)},
+      {.name = "impFornitore", .picture = "fornitore_small.svg", .accessible = "Importa i dati dall'Anagrafica Fornitori",
+       .hint = "Importa i dati dall'Anagrafica Fornitori.", .command = act(&TfrmServizi::impFornitoreClick)},
   };
   return list;
 }
 
 QList<ToolbarGroup> toolbar() {
-  const families::ToolbarButton lowStock{QStringLiteral("cmdSottoscorta"), QStringLiteral("sottoscorta.svg"), QSize(37, 39),
-                                         QStringLiteral("Prodotti sottoscorta"),
-                                         QStringLiteral("Visualizza l'elenco dei prodotti in esaurimento.")};
+  using families::act;
+  const families::ToolbarButton lowStock{.name = QStringLiteral("cmdSottoscorta"),
+                                         .picture = QStringLiteral("sottoscorta.svg"),
+                                         .size = QSize(37, 39),
+                                         .accessibleName = QStringLiteral("Prodotti sottoscorta"),
+                                         .hint = QStringLiteral("Visualizza l'elenco dei prodotti in esaurimento."),
+                                         .action = act(&TfrmServizi::cmdSottoscortaClick)};
   return {
-      {{standardButton("cmdNuovo", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")),
-        standardButton("cmdDuplica",
-                       QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")),
-        standardButton("cmdSalva", QStringLiteral("Salva la scheda corrente in archivio.")),
-        standardButton("cmdTrova", QStringLiteral("Trova una scheda in archivio."))}},
-      {{standardButton("cmdFile", QStringLiteral("Allega file alla scheda corrente."))}},
-      {{standardButton("cmdStampa", QStringLiteral("Stampa la scheda corrente."))}},
+      {{standardButton("cmdNuovo"), standardButton("cmdDuplica"), standardButton("cmdSalva"),
+        standardButton("cmdTrova", act(&TfrmServizi::cmdTrovaClick))}},
+      {{standardButton("cmdFile", act(&TfrmServizi::cmdFileClick))}},
+      {{standardButton("cmdStampa", act(&TfrmServizi::cmdStampaClick))}},
       families::navigationGroup(),
-      {{standardButton("cmdEsporta", QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")),
-        lowStock}},
-      {{standardButton("cmdGuida", QStringLiteral("Visualizza la guida in linea.")),
-        standardButton("cmdEsci", QStringLiteral("Esci da questa schermata di lavoro."))}},
+      {{standardButton("cmdEsporta", act(&TfrmServizi::cmdEsportaClick)), lowStock}},
+      {{standardButton("cmdGuida", QStringLiteral("Visualizza la guida in linea.")), standardButton("cmdEsci")}},
   };
 }
 
@@ -94,10 +98,9 @@ families::RecordBrowserTable priceListTable() {
   families::RecordBrowserTable table;
   table.caption = QStringLiteral(" Velkaro 3.0 - Tariffario Prodotti e Servizi");
   table.archivePath = &registers::priceListArchivePath;
-  table.layout = &registers::priceListLayout();
-  table.controlName = &registers::controlNameOf;
+  table.bindings = &registers::priceListBindings();
   table.firstField = QStringLiteral("Descrizione");
-  table.saveErrorBox = platform::BoxKind::Warning;
+  table.boxes = {.save = platform::BoxKind::Warning};
   table.toolbar = toolbar();
   table.helpTitle = TfrmServizi::helpTitle();
   table.helpText = dialogs::joinParagraphs(TfrmServizi::helpParagraphs());
@@ -129,7 +132,6 @@ QStringList TfrmServizi::helpParagraphs() {
 }
 
 TfrmServizi::TfrmServizi(QWidget* owner) : RecordBrowserForm(priceListTable(), owner) {
-  platform::setFormats();  // FormCreate: the formats; the maximum lengths are set as the fields are built
   setGradientBackground(true);
 }
 
@@ -206,24 +208,14 @@ void TfrmServizi::openStockDialog(bool adding) {
   });
 }
 
-void TfrmServizi::ownCommand(const QString& buttonName) {
-  if (buttonName == QLatin1String("btnAggiungi")) {
-    btnAggiungiClick();
-  } else if (buttonName == QLatin1String("btnSottrai")) {
-    btnSottraiClick();
-  } else if (buttonName == QLatin1String("btnValore")) {
-    btnValoreClick();
-  } else if (buttonName == QLatin1String("impFornitore")) {
-    registers::openSupplierSearch(this, QStringLiteral("servizi"));
-  } else if (buttonName == QLatin1String("cmdFile")) {
-    dialogs::openAttachments(this, QStringLiteral("servizi"));
-  } else if (buttonName == QLatin1String("cmdTrova")) {
-    registers::openPriceListSearch(this, QStringLiteral("servizi"));
-  } else if (buttonName == QLatin1String("cmdStampa")) {
-    platform::runTransient<TfrmStampaServizi>(this);
-  } else if (buttonName == QLatin1String("cmdEsporta")) {
-    platform::runTransient<TfrmExpServizi>(this);
-  } else if (buttonName == QLatin1String("cmdSottoscorta")) {
-    platform::runTransient<TfrmSottoscorta>(this);
-  }
-}
+void TfrmServizi::impFornitoreClick() { registers::openSupplierSearch(this, QStringLiteral("servizi")); }
+
+void TfrmServizi::cmdFileClick() { dialogs::openAttachments(this, QStringLiteral("servizi")); }
+
+void TfrmServizi::cmdTrovaClick() { registers::openPriceListSearch(this, QStringLiteral("servizi")); }
+
+void TfrmServizi::cmdStampaClick() { platform::runTransient<TfrmStampaServizi>(this); }
+
+void TfrmServizi::cmdEsportaClick() { platform::runTransient<TfrmExpServizi>(this); }
+
+void TfrmServizi::cmdSottoscortaClick() { platform::runTransient<TfrmSottoscorta>(this); }

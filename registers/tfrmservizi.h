@@ -39,12 +39,17 @@ public:
   void btnAggiungiClick() { openStockDialog(true); }
   void btnSottraiClick() { openStockDialog(false); }
   void btnValoreClick() { calculateValue(); }
+  void impFornitoreClick();
+  void cmdFileClick();
+  void cmdTrovaClick();
+  void cmdStampaClick();
+  void cmdEsportaClick();
+  void cmdSottoscortaClick();
 
 protected:
   void FormShow() override { ClearForm(); }
   void buildContent() override;
   bool checkBeforeSave() override;
-  void ownCommand(const QString& buttonName) override;
 
 private:
   void openStockDialog(bool adding);

@@ -15,7 +15,8 @@ public:
   static QString read();
 
   // Sets the stored value, creating the file and the section when missing; the file is
-  // replaced atomically. Throws common::IniError on failure, the old store untouched.
+  // replaced atomically (common::replaceFile). Throws common::IniError on failure, the old
+  // store untouched; its lackOfSpace() tells a full disk.
   static void write(const QString& value);
 };
 

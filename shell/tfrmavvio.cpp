@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "platform/formats.h"
+#include "platform/guard.h"
 #include "platform/modal.h"
 #include "platform/opener.h"
 #include "platform/registry.h"
@@ -51,7 +51,6 @@ public:
 }  // namespace
 
 TfrmAvvio::TfrmAvvio(QWidget* parent) : ResidentWindow(Placement::Maximised, parent) {
-  platform::setFormats();  // FormCreate
   setWindowTitle(QStringLiteral(" Velkaro 3.0"));
   setGradientBackground(true);
 
@@ -97,8 +96,8 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : ResidentWindow(Placement::Maximised, par
     auto* strip = new platform::PictureButton(QString::fromLatin1(area.strip),
                                               QStringLiteral("caption_") + QString::fromLatin1(area.file) + QStringLiteral(".svg"),
                                               QSize(180, 36), QString::fromLatin1(area.caption), board);
-    connect(picture, &platform::PictureButton::clicked, this, [this, target] { showArea(target); });
-    connect(strip, &platform::PictureButton::clicked, this, [this, target] { showArea(target); });
+    platform::on(picture, &platform::PictureButton::clicked, this, [this, target] { showArea(target); });
+    platform::on(strip, &platform::PictureButton::clicked, this, [this, target] { showArea(target); });
     const int row = (index / 5) * 2;
     const int column = index % 5;
     grid->addWidget(picture, row, column, Qt::AlignHCenter | Qt::AlignBottom);
@@ -123,11 +122,11 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : ResidentWindow(Placement::Maximised, par
   auto* layout = new QGridLayout(this);
   layout->addWidget(board, 0, 0, Qt::AlignCenter);
 
-  connect(imgInfo, &platform::PictureButton::clicked, this, &TfrmAvvio::imgInfoClick);
-  connect(imgGuida, &platform::PictureButton::clicked, this, &TfrmAvvio::imgGuidaClick);
-  connect(imgCopyright, &platform::PictureButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
-  connect(imgSito, &platform::PictureButton::clicked, this, &TfrmAvvio::imgSitoClick);
-  connect(imgEsci, &platform::PictureButton::clicked, this, &TfrmAvvio::imgEsciClick);
+  platform::on(imgInfo, &platform::PictureButton::clicked, this, &TfrmAvvio::imgInfoClick);
+  platform::on(imgGuida, &platform::PictureButton::clicked, this, &TfrmAvvio::imgGuidaClick);
+  platform::on(imgCopyright, &platform::PictureButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
+  platform::on(imgSito, &platform::PictureButton::clicked, this, &TfrmAvvio::imgSitoClick);
+  platform::on(imgEsci, &platform::PictureButton::clicked, this, &TfrmAvvio::imgEsciClick);
 }
 
 void TfrmAvvio::showArea(const QString& target) {

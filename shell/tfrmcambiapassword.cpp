@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/text.h"
+#include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/registry.h"
@@ -113,11 +114,11 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : ResidentWindow(Placeme
   // Enter moves round the three edits and never stores.
   new platform::EnterChain({txtPasswordOld, txtPasswordNew, txtConferma}, true, this);
   for (QLineEdit* edit : {txtPasswordOld, txtPasswordNew, txtConferma}) {
-    connect(edit, &QLineEdit::textChanged, this, &TfrmCambiaPassword::editChange);
+    platform::on(edit, &QLineEdit::textChanged, this, &TfrmCambiaPassword::editChange);
     platform::onKeyUp(edit, [this] { editChange(); });
   }
-  connect(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
-  connect(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
+  platform::on(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
+  platform::on(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
 }
 
 void TfrmCambiaPassword::FormShow() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/guard.h"
 #include "platform/opener.h"
 #include "platform/widgets.h"
 #include "shell/maker.h"
@@ -36,8 +37,8 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TransientModalDialog(owner) {
   layout->addLayout(linkRow(imgEmail, lnkWeb, btnChiudi));
   setFixedSize(sizeHint());
 
-  connect(lnkWeb, &platform::LinkLabel::activated, this, &TfrmInfo::lnkWebClick);
-  connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+  platform::on(lnkWeb, &platform::LinkLabel::activated, this, &TfrmInfo::lnkWebClick);
+  platform::on(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QString TfrmInfo::mailCommand() {
@@ -69,8 +70,8 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TransientModalDialog(owner) {
   layout->addWidget(picture, 0, Qt::AlignHCenter);
   layout->addLayout(linkRow(imgWeb, lnkWeb, btnChiudi));
 
-  connect(lnkWeb, &platform::LinkLabel::activated, this, &TfrmSplash::lnkWebClick);
-  connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+  platform::on(lnkWeb, &platform::LinkLabel::activated, this, &TfrmSplash::lnkWebClick);
+  platform::on(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TfrmSplash::showEvent(QShowEvent* event) {

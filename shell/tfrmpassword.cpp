@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/text.h"
+#include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/registry.h"
@@ -71,12 +72,12 @@ TfrmPassword::TfrmPassword(QWidget* parent) : ResidentWindow(Placement::Centred,
   setTabOrder(cmdOK, cmdEsci);
   setTabOrder(cmdEsci, btnCambiaPassword);
 
-  connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+  platform::on(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
   platform::onKeyUp(txtPassword, [this] { txtPasswordChange(); });
   platform::onKeyDown(txtPassword, [this](int key) { return txtPasswordKeyDown(key); });
-  connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
-  connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
-  connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+  platform::on(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+  platform::on(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+  platform::on(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
 }
 
 void TfrmPassword::FormShow() { txtPassword->setFocus(Qt::OtherFocusReason); }

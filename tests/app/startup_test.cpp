@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -56,6 +57,43 @@ TEST_F(StartUp, CreatesEveryWindowInOrderWithOnlyTheLoginVisible) {
   EXPECT_EQ(resident, 18);
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("frmPassword")});
   EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+}
+
+// The 83 window classes in the order the start-up creates them, the login window first.
+const char* const kCreationOrder[] = {
+    "TfrmPassword",         "TfrmAvvio",            "TfrmCambiaPassword",   "TfrmCarta",
+    "TfrmCodFisc",          "TfrmGuida",            "TfrmIban",             "TfrmInfo",
+    "TfrmLogo",             "TfrmPartitaIva",       "TfrmSplash",           "TfrmServizi",
+    "TfrmAllegaCartella",   "TfrmGiacenza",         "TfrmSottoscorta",      "TfrmExpServizi",
+    "TfrmStampaServizi",    "TfrmTrovaServizi",     "TfrmFornitori",        "TfrmTrovaFornitori",
+    "TfrmExpFornitori",     "TfrmRicontattaFor",    "TfrmScadenzario",      "TfrmExpImminenti",
+    "TfrmExpGiornaliere",   "TfrmExpMensili",       "TfrmExpScadenzario",   "TfrmConfermati",
+    "TfrmNonConfermati",    "TfrmTrovaScadenzario", "TfrmDaConfermare",     "TfrmFarmaci",
+    "TfrmTrovaFarmaci",     "TfrmDaOrdinare",       "TfrmExpFarmaci",       "TfrmStampaFarmaco",
+    "TfrmAnalisi",          "TfrmTrovaAnalisi",     "TfrmMutuabili",        "TfrmExpAnalisi",
+    "TfrmStampaAnalisi",    "TfrmPazienti",         "TfrmPrivacy",          "TfrmTrovaPazienti",
+    "TfrmExpPazienti",      "TfrmExpPrestazioni",   "TfrmStampaTerapia",    "TfrmAnteprimaDentale",
+    "TfrmStampaDentale",    "TfrmMenuPreventivi",   "TfrmPreventivi",       "TfrmNumerazione",
+    "TfrmDatiVeicolo",      "TfrmExpPreventivi",    "TfrmTrovaPreventivi",  "TfrmSospesi",
+    "TfrmStampaPrev",       "TfrmAnteprimaPrev",    "TfrmCrea_PDF_Prev",    "TfrmMenuFatture",
+    "TfrmFatture",          "TfrmStatistiche",      "TfrmSospese",          "TfrmExpFatture",
+    "TfrmRiepAnnuale",      "TfrmRiepMensile",      "TfrmRiepTrimestrale",  "TfrmTrovaFatture",
+    "TfrmImportaPreventivi", "TfrmStampaFat",       "TfrmAnteprimaFat",     "TfrmCrea_PDF_Fat",
+    "TfrmMenuReferti",      "TfrmReferti",          "TfrmTrovaReferti",     "TfrmRefertiEmergenze",
+    "TfrmExpReferti",       "TfrmMenuPrescrizioni", "TfrmPrescrizioni",     "TfrmExpPrescrizioni",
+    "TfrmTrovaPrescrizioni", "TfrmAnteprimaPresc",  "TfrmStampaPresc",
+};
+
+TEST_F(StartUp, CreatesTheEightyThreeClassesInTheirOrderEachNamedAfterItsClass) {
+  app::createStartupWindows();
+  const std::vector<QWidget*>& windows = platform::StartupRegistry::all();
+  ASSERT_EQ(std::size(kCreationOrder), 83u);
+  ASSERT_EQ(windows.size(), std::size(kCreationOrder));
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    const QString expected = QString::fromLatin1(kCreationOrder[i]);
+    EXPECT_EQ(QString::fromLatin1(windows[i]->metaObject()->className()), expected) << "instance " << i + 1;
+    EXPECT_EQ(windows[i]->objectName(), expected.mid(1)) << "instance " << i + 1;
+  }
 }
 
 TEST_F(StartUp, CreatingTheWindowsTouchesNoFile) {

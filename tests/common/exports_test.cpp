@@ -26,7 +26,10 @@ QByteArray header(const char* title, int width) {
   return QByteArray("<td style=\"text-align: left; font-weight: bold;\" width=") + QByteArray::number(width) + '>' +
          title + "</td>";
 }
-QByteArray left(const QByteArray& value) { return "<td style=\"text-align: left;\">" + value + "</td>"; }
+// A left-aligned cell of text, marked so that Excel and LibreOffice keep it as typed.
+QByteArray left(const QByteArray& value) {
+  return "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">" + value + "</td>";
+}
 QByteArray right(const QByteArray& value) { return "<td style=\"text-align: right;\">" + value + "</td>"; }
 
 TEST(ExcelHtmlTable, WritesTheTemplateByteForByteOnOneLine) {
@@ -58,6 +61,28 @@ TEST(ExcelHtmlTable, TrimsValuesAndKeepsOneCellPerColumn) {
   table.addRow({QStringLiteral("solo")});
   const QByteArray rows = "<tr>" + left("uno") + left("due") + "</tr><tr>" + left("solo") + left("") + "</tr>";
   EXPECT_EQ(table.bytes(), kOpening + header("A", 1) + header("B", 2) + "</tr>" + rows + kClosing);
+}
+
+TEST(ExcelHtmlTable, MarksTextCellsForBothSpreadsheetProgramsAndLeavesAmountsAsTheyAre) {
+  ExcelHtmlTable table(QStringLiteral("Foglio"),
+                       {{QStringLiteral("CAP"), 120, CellAlignment::Left},
+                        {QStringLiteral("Tessera sanitaria n."), 250, CellAlignment::Left},
+                        {QStringLiteral("Costo"), 200, CellAlignment::Left, common::CellValues::Numbers},
+                        {QStringLiteral("Importo"), 200, CellAlignment::Right}});
+  table.addRow({QStringLiteral("00100"), QStringLiteral(" 80380000123456789012 "), QStringLiteral("10,00"),
+                QStringLiteral("12,50")});
+  const QByteArray expected =
+      kOpening +
+      "<td style=\"text-align: left; font-weight: bold;\" width=120>CAP</td>"
+      "<td style=\"text-align: left; font-weight: bold;\" width=250>Tessera sanitaria n.</td>"
+      "<td style=\"text-align: left; font-weight: bold;\" width=200>Costo</td>"
+      "<td style=\"text-align: left; font-weight: bold;\" width=200>Importo</td></tr>"
+      "<tr><td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">00100</td>"
+      "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">80380000123456789012</td>"
+      "<td style=\"text-align: left;\">10,00</td>"
+      "<td style=\"text-align: right;\">12,50</td></tr>" +
+      kClosing;
+  EXPECT_EQ(table.bytes(), expected);
 }
 
 struct ValueCase {

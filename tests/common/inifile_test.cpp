@@ -345,6 +345,64 @@ TEST_F(IniFileTest, FailedWriteLeavesFileAndObjectUntouched) {
   EXPECT_EQ(get(path()), QByteArray("; commento\r\n[Accesso]\r\nValore=FF\r\n"));
 }
 
+// ---- several keys in one replacement --------------------------------------------------------
+
+TEST_F(IniFileTest, WriteStringsSetsEveryKeyInOneReplacement) {
+  put(path(),
+      "; impostazioni\r\n[Numerazione Fatture]\r\nInizio=11\r\n; fine\r\n\r\n[Ditta Emittente]\nNome=Studio\n");
+  IniFile ini(path());
+  ini.writeStrings(QStringLiteral("numerazione fatture"),
+                   {{QStringLiteral("INIZIO"), QStringLiteral("250")},
+                    {QStringLiteral("Indicazione Anno Solare"), QStringLiteral("Sì")},
+                    {QStringLiteral("Inizio"), QStringLiteral("251")}});
+  const QByteArray expected(
+      "; impostazioni\r\n[Numerazione Fatture]\r\nInizio=251\r\nIndicazione Anno Solare=S\xEC\r\n; fine\r\n\r\n"
+      "[Ditta Emittente]\nNome=Studio\n");
+  EXPECT_EQ(get(path()), expected);
+  EXPECT_EQ(ini.bytes(), expected);
+
+  // A new section takes all its keys at once; an empty list writes nothing.
+  ini.writeStrings(QStringLiteral("Modulo Privacy"),
+                   {{QStringLiteral("Titolare"), QStringLiteral("Dott. Verdi")}, {QStringLiteral("Luogo"), QString()}});
+  EXPECT_EQ(get(path()), expected + "\r\n[Modulo Privacy]\r\nTitolare=Dott. Verdi\r\nLuogo=\r\n");
+  IniFile(path(QStringLiteral("nuovo.ini"))).writeStrings(QStringLiteral("A"), {});
+  EXPECT_EQ(entries(), QStringList{QStringLiteral("Velkaro.ini")});
+}
+
+TEST_F(IniFileTest, WriteStringsIsAllOrNothing) {
+  const QByteArray before("[Numerazione Fatture]\r\nInizio=11\r\n");  // 34 bytes
+  put(path(), before);
+  IniFile ini(path());
+  const std::vector<std::pair<QString, QString>> both = {
+      {QStringLiteral("Inizio"), QStringLiteral("250")},                   // 35 bytes alone
+      {QStringLiteral("Indicazione Anno Solare"), QStringLiteral("Sì")},  // 63 bytes with it
+  };
+
+  // A name that would break the file: nothing is written, not even the valid key before it.
+  EXPECT_THROW(ini.writeStrings(QStringLiteral("Numerazione Fatture"), {both[0], {QStringLiteral("K=J"), QStringLiteral("1")}}),
+               IniError);
+  EXPECT_EQ(get(path()), before);
+
+  // Room for the first key alone, not for both: one replacement, so neither is written.
+  {
+    FileSizeLimit limit(40);
+    ASSERT_TRUE(limit.ok());
+    try {
+      ini.writeStrings(QStringLiteral("Numerazione Fatture"), both);
+      ADD_FAILURE() << "no error";
+    } catch (const IniError& e) {
+      EXPECT_TRUE(e.lackOfSpace()) << e.what();
+    }
+    EXPECT_EQ(get(path()), before);
+    EXPECT_EQ(ini.bytes(), before);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Velkaro.ini")});
+    ini.writeString(QStringLiteral("Numerazione Fatture"), both[0].first, both[0].second);  // fits
+  }
+  EXPECT_EQ(get(path()), QByteArray("[Numerazione Fatture]\r\nInizio=250\r\n"));
+  ini.writeStrings(QStringLiteral("Numerazione Fatture"), both);
+  EXPECT_EQ(get(path()), QByteArray("[Numerazione Fatture]\r\nInizio=250\r\nIndicazione Anno Solare=S\xEC\r\n"));
+}
+
 TEST_F(IniFileTest, WriteIntoReadOnlyFolderThrows) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const QString sub = dir_.filePath(QStringLiteral("sola lettura"));

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <functional>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -208,7 +210,8 @@ TEST_F(RecordArchiveTest, UseAfterCloseFails) {
 
 // A full disk, simulated by a file size limit in a child process (with SIGXFSZ ignored the
 // write fails with EFBIG): the append fails, the records before it are intact, and what
-// part of the record got written is an incomplete tail that the next append writes over.
+// part of the record got written is cut away again, so the next append starts at the end
+// of the last whole record.
 TEST_F(RecordArchiveTest, WriteThatFailsPartWayKeepsEarlierRecords) {
   constexpr int kSize = 1000;
   const QByteArray first(kSize, 'a');
@@ -217,7 +220,7 @@ TEST_F(RecordArchiveTest, WriteThatFailsPartWayKeepsEarlierRecords) {
     rlim_t limit;
     qint64 leftBytes;
   };
-  for (const Case c : {Case{2 * kSize, 2 * kSize}, Case{2 * kSize + 300, 2 * kSize + 300}}) {
+  for (const Case c : {Case{2 * kSize, 2 * kSize}, Case{2 * kSize + 300, 2 * kSize}}) {
     SCOPED_TRACE(c.limit);
     put(path(), first + second);
     const pid_t child = fork();
@@ -253,6 +256,88 @@ TEST_F(RecordArchiveTest, WriteThatFailsPartWayKeepsEarlierRecords) {
     EXPECT_EQ(get(path()), first + second + QByteArray(kSize, 'c'));
     archive.close();
     ASSERT_TRUE(QFile::remove(path()));
+  }
+}
+
+// What a failed write may leave, with the limit at each point of the record: an append
+// over an incomplete tail gives the tail back as it was (never shorter than the file before
+// the write), an update gives the record its old bytes; the error says it was for lack of
+// space.
+TEST_F(RecordArchiveTest, AFailedWriteGivesBackWhatItChanged) {
+  constexpr int kSize = 1000;
+  const QByteArray first(kSize, 'a');
+  const QByteArray second(kSize, 'b');
+  const QByteArray tail(300, 'z');
+  const struct {
+    const char* name;
+    QByteArray before;
+    qint64 index;
+    rlim_t limit;
+  } cases[] = {
+      {"append over a tail, stopped inside the tail", first + second + tail, 2, 2 * kSize + 100},
+      {"append over a tail, stopped after it", first + second + tail, 2, 2 * kSize + 700},
+      {"append, stopped at the start", first + second, 2, 2 * kSize},
+      {"update of the last record", first + second, 1, kSize + 999},
+      {"update of the first record", first + second, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    put(path(), c.before);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = c.limit;
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+      try {
+        RecordArchive archive(path(), kSize);
+        archive.write(c.index, QByteArray(kSize, 'n'));
+        _exit(1);
+      } catch (const ArchiveError& e) {
+        _exit(e.lackOfSpace() && e.errorNumber() == EFBIG ? 0 : 4);
+      } catch (...) {
+        _exit(2);
+      }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no failure reported, 2: wrong exception, 3: no limit, 4: not for lack of space";
+    EXPECT_EQ(get(path()), c.before);
+  }
+}
+
+TEST_F(RecordArchiveTest, TheMessageNamesAFullDiskOnlyWhenTheDiskIsFull) {
+  const QString plain = QStringLiteral(
+      "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
+      "scrittura nella cartella di installazione del programma.");
+  const QString full = plain + QStringLiteral("\n\r\n\rIl disco è pieno: liberare spazio sul disco e ripetere l'operazione.");
+  const struct {
+    const char* name;
+    std::function<void()> fail;
+    QString shown;
+  } cases[] = {
+      {"ENOSPC", [] { throw ArchiveError("cannot write archive", ENOSPC); }, full},
+      {"EFBIG", [] { throw ArchiveError("cannot write archive", EFBIG); }, full},
+      {"EDQUOT", [] { throw ArchiveError("cannot write archive", EDQUOT); }, full},
+      {"EACCES", [] { throw ArchiveError("cannot open archive", EACCES); }, plain},
+      {"no number", [] { throw ArchiveError("no such record to update"); }, plain},
+      {"another exception", [] { throw std::runtime_error("x"); }, plain},
+      {"a folder in the archive's place", [this] {
+         ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Pazienti.pro")));
+         RecordArchive archive(path(), R);
+       }, plain},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      c.fail();
+      ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(common::archiveErrorMessage(e), c.shown);
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/widgets.h"
 #include "dialogs/tfrmlogo.h"
+#include "tests/support/filelimit.h"
 #include "tests/support/shellfixture.h"
 
 namespace {
@@ -168,6 +169,27 @@ TEST_F(Logo, AFailedSaveIsReportedAndTheDialogStaysOpenWithItsPicture) {
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.imgLogo->image(), dialogs::blankLogo());
   EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("Logo.bmp"))).isDir());
+}
+
+TEST_F(Logo, AFullDiskIsNamedAndTheStoredLogoStaysWhole) {
+  writeImage(QStringLiteral("Logo.bmp"), filled(10, 6, Qt::blue), "BMP");
+  const QByteArray before = stored();
+  open();
+  dialog.imgEuro->click();
+  {
+    testing_support::ScopedFileSizeLimit limit(64);  // the new bitmap is far larger
+    ASSERT_TRUE(limit.ok());
+    dialog.btnApplica->click();
+  }
+  EXPECT_EQ(modal.boxTexts(),
+            QStringList{QStringLiteral("Attenzione: non è stato possibile salvare il logo.\r\n\r\n"
+                                       "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
+                                       "del programma.\r\n\r\n"
+                                       "Il disco è pieno: liberare spazio sul disco e ripetere l'operazione.")});
+  EXPECT_EQ(modal.asked().back().kind, platform::BoxKind::Error);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("Logo.bmp")});
 }
 
 TEST_F(Logo, TransparentPartsAreStoredWhite) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "dialogs/tfrmnumerazione.h"
+#include "tests/support/filelimit.h"
 #include "tests/support/shellfixture.h"
 
 namespace {
@@ -178,6 +179,33 @@ TEST_F(Numbering, AFailedWriteIsReportedAndTheDialogStaysOpen) {
   });
   EXPECT_TRUE(openAfterApply);
   EXPECT_EQ(modal.boxTexts(), QStringList{TfrmNumerazione::writeFailedMessage()});
+  EXPECT_EQ(modal.asked().back().kind, platform::BoxKind::Error);
+}
+
+TEST_F(Numbering, BothKeysGoInOneReplacementAndAFullDiskIsNamed) {
+  const QByteArray before = "[Numerazione Fatture]\r\nInizio=11\r\n";  // 34 bytes
+  folder.write(kIni, before);
+  bool openAfterApply = false;
+  openAs(QStringLiteral("fatture"), [&](TfrmNumerazione& d) {
+    d.txtInizio->setText(QStringLiteral("250"));
+    d.chkTipo->setChecked(true);
+    {
+      // Room for the new start number alone (35 bytes), not for both keys (63 bytes).
+      testing_support::ScopedFileSizeLimit limit(40);
+      ASSERT_TRUE(limit.ok());
+      d.btnApplica->click();
+    }
+    openAfterApply = d.isVisible();
+    d.btnAnnulla->click();
+  });
+  EXPECT_TRUE(openAfterApply);
+  EXPECT_EQ(ini(), before);
+  EXPECT_EQ(folder.entries(), QStringList{kIni});
+  EXPECT_EQ(modal.boxTexts(),
+            QStringList{QStringLiteral(
+                "Attenzione: non è stato possibile salvare le impostazioni di numerazione nel file Velkaro.ini.\r\n\r\n"
+                "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.\r\n\r\n"
+                "Il disco è pieno: liberare spazio sul disco e ripetere l'operazione.")});
   EXPECT_EQ(modal.asked().back().kind, platform::BoxKind::Error);
 }
 

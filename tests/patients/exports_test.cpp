@@ -2,6 +2,8 @@
 // offscreen: the grid, the file's bytes, the questions, the opener and the failures.
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "common/exceltable.h"
 #include "common/recordarchive.h"
@@ -23,6 +26,7 @@
 #include "platform/input.h"
 #include "platform/widgets.h"
 #include "dialogs/tfrmguida.h"
+#include "tests/support/filelimit.h"
 #include "tests/support/files.h"
 #include "tests/support/shellfixture.h"
 
@@ -47,7 +51,10 @@ QByteArray headerCell(const QByteArray& title, int width) {
   return "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + '>' + title +
          "</td>";
 }
-QByteArray leftCell(const QByteArray& value) { return "<td style=\"text-align: left;\">" + value + "</td>"; }
+// A left-aligned cell of text, marked so that Excel and LibreOffice keep it as typed.
+QByteArray leftCell(const QByteArray& value) {
+  return "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">" + value + "</td>";
+}
 QByteArray rightCell(const QByteArray& value) { return "<td style=\"text-align: right;\">" + value + "</td>"; }
 
 QByteArray patientHeader() {
@@ -255,6 +262,30 @@ TEST_F(Exports, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas) {
   EXPECT_TRUE(window.isVisible());
 }
 
+// A full disk (a file-size limit far below the file): the pieces written so far are thrown
+// away, the earlier export stays, and the message names the full disk.
+TEST_F(Exports, AFullDiskIsNamedAndTheEarlierFileStays) {
+  storeCard({{"Cognome", "Rossi"}});
+  folder.write(QStringLiteral("Pazienti.xls"), "earlier export");
+  TfrmExpPazienti window;
+  window.show();
+  modal.answerBoxes({Answer::Yes, Answer::Yes});
+  {
+    testing_support::ScopedFileSizeLimit limit(256);
+    ASSERT_TRUE(limit.ok());
+    click(&window, "cmdEsporta");
+  }
+  ASSERT_EQ(modal.asked().size(), 2u);
+  EXPECT_EQ(modal.asked()[1].kind, BoxKind::Plain);
+  EXPECT_EQ(modal.asked()[1].text, QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                                  "Accertarsi che il file di Excel non sia già aperto.\n\r\n\r"
+                                                  "Il disco è pieno: liberare spazio sul disco e ripetere l'operazione."));
+  EXPECT_TRUE(modal.opened().isEmpty());
+  EXPECT_EQ(folder.read(QStringLiteral("Pazienti.xls")), QByteArray("earlier export"));
+  EXPECT_EQ(folder.entries(), (QStringList{"Pazienti.pro", "Pazienti.xls"}));
+  EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(Exports, AnArchiveThatCannotBeReadIsReportedAndTheGridStaysEmpty) {
   ASSERT_TRUE(QDir().mkpath(archive()));
   TfrmExpPazienti window;
@@ -264,6 +295,114 @@ TEST_F(Exports, AnArchiveThatCannotBeReadIsReportedAndTheGridStaysEmpty) {
   EXPECT_EQ(modal.asked()[0].text, common::archiveErrorMessage());
   EXPECT_EQ(window.rowCount(), 10);
   EXPECT_TRUE(window.isVisible());
+}
+
+// ---- an archive that cannot be read is never exported -------------------------------------
+
+// What the user is shown when the archive cannot be read, and when the export is then asked
+// for: the grid lacks the archive's cards, so nothing is written.
+const QString kArchiveMessage = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi "
+    "di scrittura nella cartella di installazione del programma.");
+const QString kNotExported = kArchiveMessage + QStringLiteral(
+    "\n\r\n\rLe schede non sono state esportate perché l'archivio non è stato letto per intero: il file di Excel "
+    "esistente non è stato modificato.");
+
+struct UnreadableCase {
+  const char* name;
+  // Puts the unreadable archive at the path; false when this machine cannot stage it.
+  bool (*make)(const QString& archive);
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+
+class UnreadableArchive : public Exports, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableArchive, IsReportedAndTheExportWritesNothingAndKeepsTheOldFile) {
+  const QByteArray earlier = "<html>the earlier export: Rossi, Bianchi, Verdi \xE8</html>\r\n";
+  folder.write(QStringLiteral("Pazienti.xls"), earlier);
+  if (!GetParam().make(archive())) GTEST_SKIP() << "cannot be staged here";
+  const QStringList entries = folder.entries();
+
+  TfrmExpPazienti window;
+  window.show();
+  ASSERT_EQ(modal.asked().size(), 1u);
+  EXPECT_EQ(modal.asked()[0].kind, BoxKind::Plain);
+  EXPECT_EQ(modal.asked()[0].text, kArchiveMessage);
+  EXPECT_FALSE(window.gridIsWhole());
+
+  modal.answerBoxes({Answer::Yes, Answer::Yes});  // any question would be answered Yes
+  click(&window, "cmdEsporta");
+  click(&window, "cmdEsporta");  // and again: the same
+  ASSERT_EQ(modal.asked().size(), 3u);  // no question, no success: the refusal alone
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_EQ(modal.asked()[i].kind, BoxKind::Plain);
+    EXPECT_EQ(modal.asked()[i].text, kNotExported);
+  }
+  EXPECT_TRUE(sameBytes(folder.read(QStringLiteral("Pazienti.xls")), earlier));
+  EXPECT_EQ(folder.entries(), entries);  // no temporary file left either
+  EXPECT_TRUE(modal.opened().isEmpty());
+  EXPECT_TRUE(window.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, UnreadableArchive,
+    ::testing::Values(
+        UnreadableCase{"aFolderInItsPlace", [](const QString& archive) { return QDir().mkpath(archive); }},
+        UnreadableCase{"aLinkToAPlaceThatIsGone",
+                       [](const QString& archive) {
+                         return QFile::link(QFileInfo(archive).path() + QStringLiteral("/gone/Pazienti.pro"), archive);
+                       }},
+        UnreadableCase{"aReadOnlyFileWithCards",
+                       [](const QString& archive) {
+                         if (::geteuid() == 0) return false;  // the administrator writes read-only files too
+                         QFile file(archive);
+                         return file.open(QIODevice::WriteOnly) &&
+                                file.write(QByteArray(patients::kPatientRecordSize, ' ')) ==
+                                    patients::kPatientRecordSize &&
+                                file.setPermissions(QFile::ReadOwner);
+                       }}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Exports, AWholeGridIsExportedAfterAnUnreadableArchiveWasMended) {
+  // The refusal belongs to the window that could not read: the next one exports again.
+  ASSERT_TRUE(QDir().mkpath(archive()));
+  {
+    TfrmExpPazienti window;
+    window.show();
+  }
+  ASSERT_TRUE(QDir().rmdir(archive()));
+  storeCard({{"Cognome", "Rossi"}});
+  modal.clear();
+  TfrmExpPazienti window;
+  window.show();
+  EXPECT_TRUE(window.gridIsWhole());
+  modal.answerBoxes({Answer::Yes, Answer::No});
+  click(&window, "cmdEsporta");
+  EXPECT_EQ(modal.boxTexts(), (QStringList{families::exportQuestionBefore(), families::exportQuestionAfter()}));
+  EXPECT_TRUE(folder.read(QStringLiteral("Pazienti.xls")).contains(leftCell("Rossi")));
+}
+
+// ---- codes in the spreadsheet ------------------------------------------------------------
+
+TEST_F(Exports, CodesReachTheFileMarkedAsTextForBothSpreadsheetPrograms) {
+  storeCard({{"Cognome", "Rossi"}, {"Cap", "00100"}, {"Iva", "01234567890"}, {"TelCasa", "0612345678"},
+             {"Tessera", "80380000123456789012"}, {"DataNasc", "01/02/1970"}});
+  TfrmExpPazienti window;
+  window.show();
+  modal.answerBoxes({Answer::Yes, Answer::No});
+  click(&window, "cmdEsporta");
+  const QByteArray file = folder.read(QStringLiteral("Pazienti.xls"));
+  for (const char* cell : {"<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">00100</td>",
+                           "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">01234567890</td>",
+                           "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">0612345678</td>",
+                           "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">"
+                           "80380000123456789012</td>",
+                           "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">01/02/1970</td>"})
+    EXPECT_TRUE(file.contains(cell)) << cell;
+  EXPECT_EQ(file.count("sdnum="), 25);  // every data cell, and no header cell
+  EXPECT_EQ(file.count("mso-number-format"), 25);
+  EXPECT_TRUE(file.contains("<td style=\"text-align: left; font-weight: bold;\" width=120>CAP</td>"));
 }
 
 TEST_F(Exports, HelpHintsAndExit) {
@@ -420,6 +559,31 @@ TEST_F(GeneratedDocument, NoBeforeBuildsNothingAndAnEmptyQuestionIsNotAsked) {
             families::DocumentOutcome::WrittenKept);
   EXPECT_EQ(modal.boxTexts(), QStringList{"Aprire?"});
   EXPECT_EQ(folder.read(QStringLiteral("A.pdf")), QByteArray("pdf"));
+}
+
+TEST_F(GeneratedDocument, ASpreadsheetWhoseRowsFailPartWayKeepsTheOldFileWholeAndReportsNoSuccess) {
+  // Rows of several kilobytes: the file is written piece by piece, so that pieces have
+  // reached the disk before the failure.
+  const QByteArray earlier = "the earlier export \xE8";
+  folder.write(QStringLiteral("Pazienti.xls"), earlier);
+  const families::ExportTable table = TfrmExpPazienti::exportTable();
+  const QStringList row(table.columns.size(), QString(200, QLatin1Char('x')));
+  int rowsGiven = 0;
+  modal.answerBoxes({Answer::Yes, Answer::Yes});
+  const auto outcome = families::exportRows(nullptr, families::exportQuestionBefore(), table, 5000, [&](int r) {
+    if (r == 3000) throw std::runtime_error("the record could not be read");
+    ++rowsGiven;
+    return row;
+  });
+  EXPECT_EQ(outcome, families::DocumentOutcome::Failed);
+  EXPECT_EQ(rowsGiven, 3000);
+  EXPECT_EQ(modal.boxTexts(),
+            (QStringList{families::exportQuestionBefore(),
+                         QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                        "Accertarsi che il file di Excel non sia già aperto.")}));
+  EXPECT_TRUE(sameBytes(folder.read(QStringLiteral("Pazienti.xls")), earlier));
+  EXPECT_EQ(folder.entries(), QStringList{"Pazienti.xls"});
+  EXPECT_TRUE(modal.opened().isEmpty());
 }
 
 TEST_F(GeneratedDocument, AFailureWhileBuildingKeepsTheOldFileWhole) {

@@ -17,6 +17,7 @@
 #include "platform/widgets.h"
 #include "shell/tfrmavvio.h"
 #include "dialogs/tfrmlogo.h"
+#include "tests/support/filelimit.h"
 #include "tests/support/files.h"
 #include "tests/support/shellfixture.h"
 
@@ -689,6 +690,52 @@ TEST_F(Privacy, ADocumentThatCannotBeWrittenKeepsTheOldOneAndTheWindow) {
             QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il documento "
                            "non sia già aperto."));
   EXPECT_EQ(setting("Studio Medico"), QStringLiteral("Studio Bianchi"));
+}
+
+// A full disk (a file-size limit below the files' sizes): the settings and the document stay
+// as they were, and each message names the full disk after its usual text.
+TEST_F(Privacy, AFullDiskIsNamedAndTheFilesStayAsTheyWere) {
+  folder.write(QStringLiteral("Modulo_Privacy.rtf"), "{\\rtf1 vecchio}");
+  const QByteArray settingsBefore = folder.read(QStringLiteral("Velkaro.ini"));
+  {
+    testing_support::ScopedFileSizeLimit limit(64);
+    ASSERT_TRUE(limit.ok());
+    openWith([](TfrmPrivacy& privacy) {
+      privacy.setValue(QStringLiteral("txtStudioDent"), QStringLiteral("Studio Neri"));
+      click(&privacy, "btnChiudi");
+    });
+  }
+  EXPECT_TRUE(stillOpen());
+  ASSERT_EQ(modal.asked().size(), 2u);  // the window, then the box
+  EXPECT_EQ(modal.asked()[1].kind, BoxKind::Error);
+  EXPECT_EQ(modal.asked()[1].text,
+            QStringLiteral("Attenzione: non è stato possibile salvare i dati dello Studio Medico nel file delle "
+                           "impostazioni.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di "
+                           "installazione del programma.\n\r\n\rIl disco è pieno: liberare spazio sul disco e ripetere "
+                           "l'operazione."));
+  EXPECT_EQ(folder.read(QStringLiteral("Velkaro.ini")), settingsBefore);
+
+  modal.clear();
+  modal.answerBoxes({Answer::Yes});
+  {
+    testing_support::ScopedFileSizeLimit limit(64);
+    ASSERT_TRUE(limit.ok());
+    openWith([](TfrmPrivacy& privacy) { click(&privacy, "btnRTF"); });
+  }
+  EXPECT_TRUE(stillOpen());
+  ASSERT_EQ(modal.asked().size(), 3u);  // the window, the question before, the box
+  EXPECT_EQ(modal.asked()[2].kind, BoxKind::Plain);
+  EXPECT_EQ(modal.asked()[2].text,
+            QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il documento "
+                           "non sia già aperto.\n\r\n\rIl disco è pieno: liberare spazio sul disco e ripetere "
+                           "l'operazione."));
+  EXPECT_EQ(folder.read(QStringLiteral("Modulo_Privacy.rtf")), QByteArray("{\\rtf1 vecchio}"));
+  EXPECT_EQ(folder.read(QStringLiteral("Velkaro.ini")), settingsBefore);
+  QStringList left;
+  for (const QString& entry : folder.entries())
+    if (entry.startsWith(QLatin1String("Velkaro.ini")) || entry.startsWith(QLatin1String("Modulo_Privacy")))
+      left << entry;
+  EXPECT_EQ(left, (QStringList{QStringLiteral("Modulo_Privacy.rtf"), QStringLiteral("Velkaro.ini")}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The patient search and picker driven offscreen: criteria typed, "Cerca", "Trova",
 // "Stampa" and the double-click that writes the chosen card into the caller's window.
+#include <QAccessible>
 #include <QDir>
+#include <QWindow>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,6 +263,90 @@ TEST_F(PatientSearch, ThePatientWindowsFindButtonOpensTheSearchForItself) {
   EXPECT_EQ(modal.dialogsShown(), QStringList{QStringLiteral("TfrmTrovaPazienti")});
   EXPECT_EQ(patientWindow->field(QStringLiteral("txtCognome"))->text(), QStringLiteral("Verdi"));
   EXPECT_EQ(patientWindow->lblPosizione->text(), QStringLiteral("2"));
+}
+
+TEST_F(PatientSearch, TheKeyboardAloneSearchesChoosesALineWithEnterAndComesBack) {
+  // Three cards give the same line, so only the line's own record can be the one loaded.
+  const auto twin = [](const char* email) {
+    return patientCard({{"Cognome", QStringLiteral("Rossi")},
+                        {"Nome", QStringLiteral("Mario")},
+                        {"Email", QString::fromLatin1(email)}});
+  };
+  store({twin("primo@posta.it"), twin("secondo@posta.it"), twin("terzo@posta.it"),
+         patientCard({{"Cognome", QStringLiteral("Verdi")}})});
+  const auto focusName = [](TfrmTrovaPazienti& s) {
+    return s.focusWidget() ? s.focusWidget()->objectName() : QStringLiteral("<none>");
+  };
+  // Tab `count` times from the focused control, with the name of each control reached.
+  const auto tabs = [&](TfrmTrovaPazienti& s, int count, Qt::Key key = Qt::Key_Tab) {
+    QStringList reached;
+    for (int i = 0; i < count; ++i) {
+      QTest::keyClick(s.focusWidget(), key);
+      reached << focusName(s);
+    }
+    return reached;
+  };
+  struct Case {
+    Qt::Key enter;
+    int downs;  // arrow presses after the list takes the focus
+    const char* position;
+    const char* email;
+  };
+  const Case cases[] = {
+      {Qt::Key_Return, 0, "1", "primo@posta.it"},
+      {Qt::Key_Enter, 2, "3", "terzo@posta.it"},  // the keypad's Enter
+      {Qt::Key_Return, 1, "2", "secondo@posta.it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.email);
+    patientWindow->lblPosizione->setText(QString());
+    QApplication::setActiveWindow(patientWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(patientWindow));
+    const bool closed = run(QStringLiteral("pazienti"), [&](TfrmTrovaPazienti& s) {
+      QApplication::setActiveWindow(&s);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+      ASSERT_EQ(focusName(s), QStringLiteral("txtCognome"));
+      EXPECT_EQ(tabs(s, 12), (QStringList{"txtNome", "txtCodFisc", "txtIva", "txtDataNasc", "txtComuneNasc",
+                                          "txtComuneRes", "txtTessera", "txtOrari", "txtNote", "btnCerca",
+                                          "btnAnnulla", "txtCognome"}));
+      testing_support::typeKeys(s.focusWidget(), QStringLiteral("rossi"));
+      EXPECT_EQ(tabs(s, 2, Qt::Key_Backtab), (QStringList{"btnAnnulla", "btnCerca"}));
+      QTest::keyClick(s.focusWidget(), Qt::Key_Return);  // "Cerca"
+      ASSERT_TRUE(s.panContainer->isVisible());
+      EXPECT_EQ(focusName(s), QStringLiteral("txtTrova"));
+      EXPECT_EQ(tabs(s, 5),
+                (QStringList{"btnTrova", "lstRecords", "btnStampa", "btnChiudi", "txtTrova"}));
+      EXPECT_EQ(tabs(s, 3, Qt::Key_Backtab), (QStringList{"btnChiudi", "btnStampa", "lstRecords"}));
+      // Reached from the keyboard, the list shows its first line selected.
+      RecordList* l = list(s);
+      ASSERT_EQ(l->count(), 3);
+      EXPECT_EQ(l->currentRow(), 0);
+      for (int i = 0; i < c.downs; ++i) QTest::keyClick(l, Qt::Key_Down);
+      EXPECT_EQ(l->currentRow(), c.downs);
+      EXPECT_EQ(l->selectionModel()->selectedRows().size(), 1);
+      QTest::keyClick(l, c.enter);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(patientWindow));  // back in the window that opened it
+    EXPECT_EQ(patientWindow->lblPosizione->text(), QString::fromLatin1(c.position));
+    EXPECT_EQ(patientWindow->field(QStringLiteral("txtEmail"))->text(), QString::fromLatin1(c.email));
+  }
+  EXPECT_TRUE(modal.boxTexts().isEmpty());
+}
+
+TEST_F(PatientSearch, TheCountIsReadWithItsTextAndTheCaptionHasNothingAfterIt) {
+  store({patientCard({{"Cognome", QStringLiteral("Rossi")}}), patientCard({{"Cognome", QStringLiteral("Verdi")}})});
+  run(QStringLiteral("pazienti"), [](TfrmTrovaPazienti& s) {
+    // The caption as the window system gets it: the window's own, no program name after it.
+    ASSERT_TRUE(s.windowHandle());
+    EXPECT_EQ(s.windowHandle()->title(), QStringLiteral(" Trova pazienti in archivio"));
+    typeCriterion(s, "txtCognome", QStringLiteral("verdi"));
+    search(s);
+    QAccessibleInterface* count = QAccessible::queryAccessibleInterface(s.panContainer->lblTrovate);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(QAccessible::Name),
+              QStringLiteral("Esito della ricerca: Il presente riepilogo contiene 1 schede."));
+  });
 }
 
 TEST_F(PatientSearch, TheWholeCardIsLoadedTrimmedAndTheWindowKeepsItsSectionPageAndFocus) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include "platform/registry.h"
 #include "platform/widgets.h"
 #include "platform/windows.h"
+#include "tests/support/leakcheck.h"
 #include "tests/support/scriptedmodal.h"
 
 namespace {
@@ -65,6 +67,56 @@ TEST(ErrorBox, AnExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {
   EXPECT_TRUE(modal.asked()[0].text.contains(QStringLiteral("disco pieno")));
   QTest::mouseClick(&button, Qt::LeftButton);
   EXPECT_EQ(modal.asked().size(), 2u);
+}
+
+// A window whose handlers fail, wired as the windows wire theirs.
+class FailingHandlers : public QWidget {
+public:
+  FailingHandlers() {
+    auto* row = new QHBoxLayout(this);
+    for (auto** button : {&lambdaThrows, &memberThrows, &somethingElseThrows, &other}) {
+      *button = new QPushButton(QStringLiteral("Prova"), this);
+      row->addWidget(*button);
+    }
+    platform::on(lambdaThrows, &QPushButton::clicked, this, [] { throw std::runtime_error("archivio non leggibile"); });
+    platform::on(memberThrows, &QPushButton::clicked, this, &FailingHandlers::save);
+    platform::on(somethingElseThrows, &QPushButton::clicked, this, [] { throw 7; });
+    platform::on(other, &QPushButton::clicked, this, [this] { ++otherClicks; });
+  }
+  QPushButton* lambdaThrows;
+  QPushButton* memberThrows;
+  QPushButton* somethingElseThrows;
+  QPushButton* other;
+  int otherClicks = 0;
+
+private:
+  void save() { throw std::runtime_error("disco pieno"); }
+};
+
+// The exception stops at the handler's guard: nothing unwinds through Qt's event delivery,
+// which would leak the event it was delivering (the sanitizer build checks for leaks after
+// each click) and leave Qt's state undefined. The box is shown and the window goes on.
+TEST(ErrorBox, AHandlerThatThrowsIsStoppedAtItsGuardAndLeavesNothingBehind) {
+  const QString unexpected = QStringLiteral("Si è verificato un errore imprevisto.");
+  testing_support::ScriptedModal modal;
+  FailingHandlers window;
+  window.show();
+  ASSERT_FALSE(testing_support::leaksFound()) << "leaks before the test";
+  for (const auto& [button, shown] :
+       {std::pair{window.lambdaThrows, unexpected + QStringLiteral("\n\narchivio non leggibile")},
+        std::pair{window.memberThrows, unexpected + QStringLiteral("\n\ndisco pieno")},
+        std::pair{window.somethingElseThrows, unexpected}}) {
+    modal.clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(modal.asked().size(), 1u);
+    EXPECT_EQ(modal.asked()[0].kind, platform::BoxKind::Error);
+    EXPECT_EQ(modal.asked()[0].text, shown);
+    EXPECT_FALSE(button->isDown());
+    const int before = window.otherClicks;
+    QTest::mouseClick(window.other, Qt::LeftButton);
+    EXPECT_EQ(window.otherClicks, before + 1);
+    EXPECT_FALSE(testing_support::leaksFound()) << shown.left(60).toStdString();
+  }
 }
 
 class FailingClose : public platform::ResidentWindow {

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "common/programfolder.h"
 #include "families/generateddocument.h"
 #include "tests/registers/registerfixture.h"
+#include "tests/support/filelimit.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -49,9 +51,16 @@ QByteArray fileHead(const QString& sheet, const std::vector<FileColumn>& columns
   return bytes + "</tr>";
 }
 
-QByteArray fileRow(const std::vector<QByteArray>& values) {
+// A data row: every cell left-aligned, and marked as text but in the columns of amounts and
+// quantities (0-based) that the spreadsheet program may read as numbers.
+QByteArray fileRow(const std::vector<QByteArray>& values, const std::vector<int>& numberColumns = {}) {
   QByteArray row = "<tr>";
-  for (const QByteArray& v : values) row += "<td style=\"text-align: left;\">" + v + "</td>";
+  for (std::size_t c = 0; c < values.size(); ++c) {
+    const bool number = std::find(numberColumns.begin(), numberColumns.end(), int(c)) != numberColumns.end();
+    row += number ? QByteArray("<td style=\"text-align: left;\">")
+                  : QByteArray("<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">");
+    row += values[c] + "</td>";
+  }
   return row + "</tr>";
 }
 
@@ -128,7 +137,8 @@ TEST_F(RegisterExports, PriceListFileHasItsOwnHeadersAndLeavesTheThresholdOut) {
       {"Valore (costo x giacenza)", 220}, {"Fornitore", 250}, {"Modalit\xE0 ordine merce", 300}};
   const QByteArray row = fileRow({"Visita oculistica", "80,00", "Servizio", "Lun-Ven 9-13", "VO-01", "Dott.ssa Luc\xE0",
                                   "Prenotare &lt;48h&gt; &amp; portare occhiali", "Zeiss \x97 serie X", "Scaffale B",
-                                  "12", "10,00", "120,00", "Ottica Bernardi &amp; Figli", "E-mail"});
+                                  "12", "10,00", "120,00", "Ottica Bernardi &amp; Figli", "E-mail"},
+                                 {1, 9, 10, 11});  // price, stock, cost, value
   EXPECT_TRUE(sameBytes(file, fileHead(QStringLiteral("Tariffario Prodotti e Servizi"), columns) + row + kClosing));
   // The screen keeps its own headers where the file's differ.
   const QAbstractItemModel* grid = window.grdRecords()->model();
@@ -165,15 +175,16 @@ TEST_F(RegisterExports, DrugsFileJoinsCodeAndClassAndKeepsTheToOrderMarkAsStored
       {"Tachipirina", "Angelini", "Paracetamolo", "500 mg", "Analgesico", "Senza ricetta", "012745093 - Classe: C",
        "Nessuna", "N02BE01", "Compresse", "Fascia C", "3 giorni", "36 mesi", "1/2 compressa", "1 compressa",
        "1 compressa", "Sotto i 25 \xB0" "C", "20 compresse", "4,50", "Febbre &amp; dolore", "Ipersensibilit\xE0",
-       "&lt;nessuna nota&gt;", "Non superare 3 g/die", "&quot;Uso&quot; orale", "S\xEC"});
+       "&lt;nessuna nota&gt;", "Non superare 3 g/die", "&quot;Uso&quot; orale", "S\xEC"},
+      {18});  // the price
   std::vector<QByteArray> second(25), third(25);
   second[0] = "Aspirina";
   second[6] = "004763114 - Classe:";
   second[24] = "No";
   third[0] = "Senza codici";
   third[6] = "- Classe:";
-  EXPECT_TRUE(sameBytes(file, fileHead(QStringLiteral("Archivio Farmaci"), columns) + first + fileRow(second) +
-                                  fileRow(third) + kClosing));
+  EXPECT_TRUE(sameBytes(file, fileHead(QStringLiteral("Archivio Farmaci"), columns) + first + fileRow(second, {18}) +
+                                  fileRow(third, {18}) + kClosing));
   EXPECT_EQ(window.cell(2, window.columnOf(QStringLiteral("colCodMin"))), QStringLiteral(" - Classe: "));
 }
 
@@ -360,6 +371,30 @@ TEST_F(SupplierCard, APdfThatCannotBeWrittenIsAnErrorNotASuccess) {
     if (entry.startsWith(QLatin1String("Fornitore"))) left << entry;
   EXPECT_EQ(left, (QStringList{"Fornitore.pdf", "Fornitore.pdf/dentro.txt"}));  // no temporary file stays behind
   EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(SupplierCard, AFullDiskIsNamedAndTheOldPdfStays) {
+  folder.write(QStringLiteral("Fornitore.pdf"), "%PDF-1.4 vecchio");
+  set(QStringLiteral("txtDitta"), QStringLiteral("Ottica Bernardi"));
+  modal.answerBoxes({Answer::Yes, Answer::Yes});
+  {
+    testing_support::ScopedFileSizeLimit limit(256);  // far below the new PDF
+    ASSERT_TRUE(limit.ok());
+    click(QStringLiteral("cmdPDF"));
+  }
+  ASSERT_EQ(modal.asked().size(), 1u);
+  EXPECT_EQ(modal.asked()[0].kind, BoxKind::Error);
+  EXPECT_EQ(modal.asked()[0].text,
+            QStringLiteral("Attenzione: il sistema non permette di esportare la scheda in PDF.\r\n\r\nAccertarsi che il "
+                           "file \"Fornitore.pdf\" non sia già aperto e di possedere i privilegi di scrittura nella "
+                           "cartella di installazione del programma.\r\n\r\nIl disco è pieno: liberare spazio sul "
+                           "disco e ripetere l'operazione."));
+  EXPECT_TRUE(modal.opened().isEmpty());
+  EXPECT_EQ(folder.read(QStringLiteral("Fornitore.pdf")), QByteArray("%PDF-1.4 vecchio"));
+  QStringList left;
+  for (const QString& entry : folder.entries())
+    if (entry.startsWith(QLatin1String("Fornitore"))) left << entry;
+  EXPECT_EQ(left, QStringList{"Fornitore.pdf"});
 }
 
 // ---- the price-list and drug cards -----------------------------------------------------------

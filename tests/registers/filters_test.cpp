@@ -3,6 +3,8 @@
 // lists the records that pass its fixed test, prints its lines, and loads the record of a
 // chosen line into its register window.
 #include <QDir>
+#include <QImage>
+#include <QMap>
 #include <QPushButton>
 
 #include "common/recordlayout.h"
@@ -299,6 +301,72 @@ TEST_F(FilterLists, AChosenArticleIsLoadedWithItsPositionSoASaveOverwritesIt) {
   EXPECT_EQ(storedField(file, registers::priceListLayout(), 0, QStringLiteral("Giacenza")), QStringLiteral("9"));
   modal.clear();
   lowStock([](FilterListWindow& l) { EXPECT_EQ(list(l)->count(), 0); });
+}
+
+// The colour that covers most of `area` of `image`.
+QColor mostOfArea(const QImage& image, const QRect& area) {
+  QMap<QRgb, int> counts;
+  const QRect inside = area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y)];
+  QRgb most = 0;
+  int best = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > best) {
+      best = it.value();
+      most = it.key();
+    }
+  return QColor::fromRgb(most);
+}
+
+TEST_F(FilterLists, TheKeyboardReachesTheListSeesTheLineAndLoadsItWithEnter) {
+  storeArticles({
+      {{"Descrizione", "Garze"}, {"Prezzo", "2,00"}, {"Giacenza", "1"}, {"Sottoscorta", "3"}},
+      {{"Descrizione", "Cerotti"}, {"Prezzo", "1,00"}, {"Giacenza", "9"}, {"Sottoscorta", "3"}},
+      {{"Descrizione", "Siringhe"}, {"Prezzo", "0,50"}, {"Giacenza", "0"}, {"Sottoscorta", "5"},
+       {"Fornitore", "Forniture Srl"}},
+      {{"Descrizione", "Alcol"}, {"Prezzo", "4,00"}, {"Giacenza", "2"}, {"Sottoscorta", "2"}},
+  });
+  struct Case {
+    Qt::Key enter;
+    int downs;
+    const char* position;
+    const char* description;
+  };
+  const Case cases[] = {
+      {Qt::Key_Enter, 1, "3", "Siringhe"},
+      {Qt::Key_Return, 0, "1", "Garze"},
+      {Qt::Key_Return, 2, "4", "Alcol"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    servizi->cmdNuovoClick();
+    const bool closed = lowStock([&](FilterListWindow& l) {
+      activate(&l);
+      RecordList* r = list(l);
+      ASSERT_EQ(r->count(), 3);
+      ASSERT_EQ(l.focusWidget(), l.panContainer->txtTrova);
+      QTest::keyClick(l.focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(l.focusWidget(), l.panContainer->btnTrova);
+      QTest::keyClick(l.focusWidget(), Qt::Key_Tab);
+      ASSERT_EQ(l.focusWidget(), r);
+      EXPECT_EQ(r->currentRow(), 0);
+      for (int i = 0; i < c.downs; ++i) QTest::keyClick(r, Qt::Key_Down);
+      ASSERT_EQ(r->currentRow(), c.downs);
+      // The chosen line stands out: dark where the other lines are white.
+      const QImage shown = r->viewport()->grab().toImage();
+      const QRect chosen = r->visualRect(r->model()->index(c.downs, 0));
+      const QRect other = r->visualRect(r->model()->index(c.downs == 0 ? 1 : 0, 0));
+      EXPECT_LT(mostOfArea(shown, chosen).lightness(), 128);
+      EXPECT_EQ(mostOfArea(shown, other), QColor(Qt::white));
+      QTest::keyClick(r, c.enter);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(position(), QString::fromLatin1(c.position));
+    EXPECT_EQ(text(QStringLiteral("txtDescrizione")), QString::fromLatin1(c.description));
+  }
+  EXPECT_EQ(text(QStringLiteral("txtFornitore")), QString());  // Alcol has none: nothing of Siringhe left
+  EXPECT_TRUE(modal.boxTexts().isEmpty());
 }
 
 // ---- drugs to order -----------------------------------------------------------------------

@@ -398,6 +398,59 @@ TEST_F(Pickers, AnArticleOrDrugPickerFillsOnlyTheLineItsTagNames) {
   EXPECT_TRUE(modal.boxTexts().isEmpty());
 }
 
+TEST_F(Pickers, TheKeyboardPicksAnArticleForAQuoteLineWithEnter) {
+  store(kPriceList, {{{"Descrizione", "Visita specialistica"}, {"Supplementi", "A-100"}, {"Prezzo", "80,00"}},
+                     {{"Descrizione", "Ecografia"}, {"Supplementi", "B-200"}, {"Prezzo", "60,00"}},
+                     {{"Descrizione", "Visita di controllo"}, {"Supplementi", "A-101"}, {"Prezzo", "45,00"}}});
+  struct Case {
+    const char* tag;
+    Qt::Key enter;
+    int downs;
+    QMap<QString, QString> written;
+  };
+  const Case cases[] = {
+      {"pre_art_04",
+       Qt::Key_Return,
+       1,
+       {{"frmPreventivi.txtCodice04", "A-101"},
+        {"frmPreventivi.txtDesc04", "Visita di controllo"},
+        {"frmPreventivi.txtPrezzo04", "45,00"}}},
+      {"fat_art_12",
+       Qt::Key_Enter,
+       0,
+       {{"frmFatture.txtCodice12", "A-100"},
+        {"frmFatture.txtDesc12", "Visita specialistica"},
+        {"frmFatture.txtPrezzo12", "80,00"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    for (QWidget* window : {preventivi, fatture, prescrizioni})
+      for (QLineEdit* e : window->findChildren<QLineEdit*>()) e->setText(QStringLiteral("prima"));
+    const bool closed = drive(kPriceList, QString::fromLatin1(c.tag), preventivi, [&](SearchWindow& s) {
+      activate(&s);
+      ASSERT_EQ(s.focusWidget(), s.criterion(QStringLiteral("txtDescrizione")));
+      testing_support::typeKeys(s.focusWidget(), QStringLiteral("visita"));
+      // From the first criterion, Backtab twice reaches "Cerca"; Enter presses it.
+      QTest::keyClick(s.focusWidget(), Qt::Key_Backtab);
+      QTest::keyClick(s.focusWidget(), Qt::Key_Backtab);
+      ASSERT_EQ(s.focusWidget(), s.btnCerca);
+      QTest::keyClick(s.btnCerca, Qt::Key_Return);
+      ASSERT_EQ(s.focusWidget(), s.panContainer->txtTrova);
+      QTest::keyClick(s.focusWidget(), Qt::Key_Tab);
+      QTest::keyClick(s.focusWidget(), Qt::Key_Tab);
+      families::RecordList* l = list(s);
+      ASSERT_EQ(s.focusWidget(), l);
+      ASSERT_EQ(l->count(), 2);
+      EXPECT_EQ(l->currentRow(), 0);
+      for (int i = 0; i < c.downs; ++i) QTest::keyClick(l, Qt::Key_Down);
+      QTest::keyClick(l, c.enter);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(standInChanges(), c.written);
+  }
+  EXPECT_TRUE(modal.boxTexts().isEmpty());
+}
+
 TEST_F(Pickers, AnUnknownTagWritesNothingAndTheWindowStillCloses) {
   store(kSuppliers, {{{"Ditta", "Forniture Rossi Srl"}, {"Ordine", "per fax"}}});
   store(kPriceList, {{{"Descrizione", "Visita"}, {"Supplementi", "A-100"}, {"Prezzo", "80,00"}}});

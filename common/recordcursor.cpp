@@ -1,0 +1,140 @@
+#include "common/recordcursor.h"
+
+#include "common/recordarchive.h"
+#include "common/text.h"
+
+namespace common {
+
+namespace {
+
+CursorOutcome outcome(CursorCommand command, CursorStatus status, std::optional<qint64> position = std::nullopt) {
+  CursorOutcome o;
+  o.command = command;
+  o.status = status;
+  o.position = position;
+  return o;
+}
+
+CursorOutcome failure(CursorCommand command, std::optional<qint64> position = std::nullopt) {
+  CursorOutcome o = outcome(command, CursorStatus::Failed, position);
+  o.error = std::current_exception();
+  return o;
+}
+
+// Reads the record at `index`, closes the archive and gives the record to show.
+CursorOutcome loaded(const RecordLayout& layout, RecordArchive& archive, qint64 index) {
+  CursorOutcome o = outcome(CursorCommand::Browse, CursorStatus::Loaded, index + 1);
+  o.values = decodeRecord(layout, archive.read(index));
+  archive.close();
+  return o;
+}
+
+}  // namespace
+
+std::optional<qint64> positionNumber(const QString& text) {
+  const QString digits = trimmed(text);
+  if (digits.isEmpty() || digits.size() > 18 || !isAllDigits(digits)) return std::nullopt;
+  return digits.toLongLong();
+}
+
+RecordCursor::RecordCursor(const RecordLayout& layout, std::function<QString()> archivePath)
+    : layout_(&layout), archivePath_(std::move(archivePath)) {}
+
+CursorOutcome RecordCursor::load(CursorCommand command, int which) const {
+  try {
+    RecordArchive archive(archivePath_(), layout_->size());
+    const qint64 count = archive.count();
+    if (count == 0) {
+      archive.close();
+      return outcome(command, CursorStatus::Empty);
+    }
+    return loaded(*layout_, archive, which < 0 ? count - 1 : 0);
+  } catch (const std::exception&) {
+    return failure(command);
+  }
+}
+
+CursorOutcome RecordCursor::first() const { return load(CursorCommand::Browse, 0); }
+
+CursorOutcome RecordCursor::last() const { return load(CursorCommand::Browse, -1); }
+
+CursorOutcome RecordCursor::next(const QString& positionText) const {
+  try {
+    RecordArchive archive(archivePath_(), layout_->size());
+    // A record not yet in the archive counts as position 0: next shows the first record.
+    const auto p = trimmed(positionText).isEmpty() ? std::optional<qint64>(0) : positionNumber(positionText);
+    if (!p) throw ArchiveError("the position is not a number");
+    const qint64 count = archive.count();
+    if (count == 0) {
+      archive.close();
+      return outcome(CursorCommand::Browse, CursorStatus::Empty, 0);
+    }
+    if (*p >= count) {
+      archive.close();
+      return outcome(CursorCommand::Browse, CursorStatus::Unchanged);
+    }
+    return loaded(*layout_, archive, *p);
+  } catch (const std::exception&) {
+    return failure(CursorCommand::Browse);
+  }
+}
+
+CursorOutcome RecordCursor::previous(const QString& positionText) const {
+  try {
+    RecordArchive archive(archivePath_(), layout_->size());
+    const QString shown = trimmed(positionText);
+    if (shown == QLatin1String("1")) {
+      archive.close();
+      return outcome(CursorCommand::Browse, CursorStatus::Unchanged);
+    }
+    if (archive.count() == 0) {
+      archive.close();
+      return outcome(CursorCommand::Browse, CursorStatus::Empty);
+    }
+    if (shown.isEmpty()) return loaded(*layout_, archive, 0);
+    const auto p = positionNumber(shown);
+    if (!p || *p < 2) throw ArchiveError("no record before this position");
+    return loaded(*layout_, archive, *p - 2);
+  } catch (const std::exception&) {
+    return failure(CursorCommand::Browse);
+  }
+}
+
+CursorOutcome RecordCursor::save(const QString& positionText, const RecordValues& values) const {
+  std::optional<qint64> written;
+  try {
+    const QByteArray record = encodeRecord(*layout_, values);
+    RecordArchive archive(archivePath_(), layout_->size());
+    const QString shown = trimmed(positionText);
+    bool appended = false;
+    if (!shown.isEmpty()) {
+      const auto p = positionNumber(shown);
+      // A record that is no longer in the archive (another copy of the program shortened
+      // it) is not rewritten at a place past the end.
+      if (!p || *p < 1 || *p > archive.count()) throw ArchiveError("no such record to update");
+      written = archive.write(*p - 1, record);
+    } else {
+      written = archive.append(record);
+      appended = true;
+    }
+    // The record is written and synced: the card is at its position from now on, even if
+    // closing the file fails.
+    archive.close();
+    return outcome(CursorCommand::Save, appended ? CursorStatus::Appended : CursorStatus::Updated, written);
+  } catch (const std::exception&) {
+    return failure(CursorCommand::Save, written);
+  }
+}
+
+CursorOutcome RecordCursor::checkDuplicate(const QString& positionText) const {
+  if (trimmed(positionText).isEmpty()) return outcome(CursorCommand::Duplicate, CursorStatus::NotStored);
+  try {
+    RecordArchive archive(archivePath_(), layout_->size());
+    archive.close();
+    return outcome(CursorCommand::Duplicate, CursorStatus::Ready);
+  } catch (const std::exception&) {
+    return failure(CursorCommand::Duplicate);
+  }
+}
+
+}  // namespace common

@@ -1,0 +1,117 @@
+#include "families/fieldbindings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <stdexcept>
+
+#include "common/text.h"
+#include "platform/widgets.h"
+
+namespace families {
+
+namespace {
+
+FieldBinding entry(const QString& prefix, const QString& field, ControlKind kind, LoadRule load, const QString& cleared) {
+  return {field, prefix + field, kind, load, cleared};
+}
+
+std::invalid_argument bad(const char* what, const QString& name) {
+  return std::invalid_argument(std::string(what) + ": " + name.toStdString());
+}
+
+}  // namespace
+
+FieldBinding edit(const QString& field, const QString& cleared) {
+  return entry(QStringLiteral("txt"), field, ControlKind::LineEdit, LoadRule::Trimmed, cleared);
+}
+FieldBinding amount(const QString& field) { return edit(field, QStringLiteral("0,00")); }
+FieldBinding wholeNumber(const QString& field) { return edit(field, QStringLiteral("0")); }
+FieldBinding memo(const QString& field) {
+  return entry(QStringLiteral("txt"), field, ControlKind::Memo, LoadRule::Exact, QString());
+}
+FieldBinding label(const QString& field) {
+  return entry(QStringLiteral("lbl"), field, ControlKind::Label, LoadRule::Trimmed, QString());
+}
+FieldBinding check(const QString& field) {
+  return entry(QStringLiteral("chk"), field, ControlKind::CheckBox, LoadRule::Trimmed, QString());
+}
+FieldBinding combo(const QString& field) {
+  return entry(QStringLiteral("txt"), field, ControlKind::Combo, LoadRule::Trimmed, QString());
+}
+
+std::vector<FieldBinding> rowsOf(const FieldBinding& model, int first, int last) {
+  const QString prefix = model.control.left(model.control.size() - model.field.size());
+  std::vector<FieldBinding> list;
+  for (const common::FieldSpec& spec : common::rows(model.field, first, last, 1)) {
+    FieldBinding b = model;
+    b.field = spec.name;
+    b.control = prefix + spec.name;
+    list.push_back(std::move(b));
+  }
+  return list;
+}
+
+std::vector<FieldBinding> attachmentBindings() {
+  std::vector<FieldBinding> list;
+  for (const common::FieldSpec& spec : common::attachmentFields()) list.push_back(label(spec.name));
+  return list;
+}
+
+std::vector<FieldBinding> joined(std::initializer_list<std::vector<FieldBinding>> parts) {
+  std::vector<FieldBinding> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+FieldBindings::FieldBindings(const common::RecordLayout& layout, std::vector<FieldBinding> entries)
+    : layout_(&layout) {
+  std::vector<const FieldBinding*> byIndex(layout.fields().size(), nullptr);
+  QSet<QString> controls;
+  for (const FieldBinding& b : entries) {
+    const int index = layout.indexOf(b.field);
+    if (index < 0) throw bad("a binding for a field the record lacks", b.field);
+    if (byIndex[std::size_t(index)]) throw bad("a field bound twice", b.field);
+    if (controls.contains(b.control)) throw bad("two fields on one control", b.control);
+    controls.insert(b.control);
+    byIndex[std::size_t(index)] = &b;
+  }
+  entries_.reserve(byIndex.size());
+  for (std::size_t i = 0; i < byIndex.size(); ++i) {
+    if (!byIndex[i]) throw bad("a field without its control", layout.fields()[i].name);
+    entries_.push_back(*byIndex[i]);
+  }
+}
+
+const FieldBinding* FieldBindings::of(const QString& field) const {
+  const int index = layout_->indexOf(field);
+  return index < 0 ? nullptr : &entries_[std::size_t(index)];
+}
+
+QString FieldBindings::controlOf(const QString& field) const {
+  const FieldBinding* b = of(field);
+  return b ? b->control : QString();
+}
+
+bool isOfKind(const QWidget* control, ControlKind kind) {
+  switch (kind) {
+    case ControlKind::LineEdit: return qobject_cast<const QLineEdit*>(control) != nullptr;
+    case ControlKind::Memo: return qobject_cast<const QPlainTextEdit*>(control) != nullptr;
+    case ControlKind::Label: return qobject_cast<const QLabel*>(control) != nullptr;
+    case ControlKind::CheckBox: return qobject_cast<const QCheckBox*>(control) != nullptr;
+    case ControlKind::Combo: return qobject_cast<const QComboBox*>(control) != nullptr;
+  }
+  return false;
+}
+
+QString boundText(const QWidget* control, const FieldBinding&) { return platform::controlText(control); }
+
+void setBoundText(QWidget* control, const FieldBinding& binding, const QString& stored) {
+  platform::setControlText(control, binding.load == LoadRule::Trimmed ? common::trimmed(stored) : stored);
+}
+
+}  // namespace families

@@ -1,0 +1,209 @@
+#include "families/pagedrows.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "common/text.h"
+#include "platform/guard.h"
+#include "platform/input.h"
+#include "platform/widgets.h"
+
+namespace families {
+
+namespace {
+
+QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+PagedRows::PagedRows(const PagedRowsTable& table, const FieldBindings& bindings, platform::StatusHint* hints,
+                     QWidget* parent)
+    : QWidget(parent), table_(table) {
+  const int count = table_.last - table_.first + 1;
+  if (count < 1 || table_.columns.empty()) throw std::invalid_argument("paged rows without rows or columns");
+  if (table_.perPage <= 0) table_.perPage = count;
+  if (count % table_.perPage != 0) throw std::invalid_argument("paged rows that do not fill their pages");
+  byColumn_.assign(table_.columns.size(), std::vector<QWidget*>(std::size_t(count), nullptr));
+  if (hints) hints->clearOn(this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  auto* stack = new QWidget(this);
+  auto* stackLayout = new QGridLayout(stack);
+  stackLayout->setContentsMargins(0, 0, 0, 0);
+  for (int p = 1; p <= count / table_.perPage; ++p) {
+    QWidget* page = buildPage(p, bindings, hints);
+    stackLayout->addWidget(page, 0, 0);
+    pages_.push_back(page);
+  }
+  layout->addWidget(stack, 1);
+  if (table_.pager.back) layout->addWidget(buildPager(hints));
+
+  // The Tab key goes row after row, in number order.
+  for (int i = 1; i < order_.size(); ++i) QWidget::setTabOrder(order_[i - 1], order_[i]);
+  switch (table_.enter) {
+    case RowsEnter::Stays: break;
+    case RowsEnter::Ring: new platform::EnterChain(order_, true, this); break;
+    case RowsEnter::AlongRow:
+      for (int r = 0; r < count; ++r) {
+        QList<QWidget*> row;
+        for (const auto& column : byColumn_) row << column[std::size_t(r)];
+        new platform::EnterChain(row, false, this);
+      }
+      break;
+  }
+  showPage(1);
+}
+
+QWidget* PagedRows::buildControl(const RowColumn& column, int row, const FieldBindings& bindings, QWidget* parent) {
+  const QString field = QString::fromLatin1(column.stem) + two(row);
+  const FieldBinding* binding = bindings.of(field);
+  if (!binding) throw std::invalid_argument("a row field the record lacks: " + field.toStdString());
+  const common::Field* recordField = bindings.layout().field(field);
+  const QString caption = QString::fromUtf8(column.caption);
+  const QString name = caption.isEmpty() && column.accessible ? QString::fromUtf8(column.accessible) : caption;
+  QWidget* control = nullptr;
+  if (binding->kind == ControlKind::CheckBox) {
+    control = new QCheckBox(parent);
+  } else if (binding->kind == ControlKind::Label) {
+    auto* label = new QLabel(binding->cleared, parent);
+    label->setAlignment(column.align | Qt::AlignVCenter);
+    control = label;
+  } else {
+    auto* edit = new QLineEdit(parent);
+    edit->setAlignment(column.align | Qt::AlignVCenter);
+    applyInputRule(edit, column.rule, recordField->capacity);
+    edit->setText(binding->cleared);
+    control = edit;
+  }
+  control->setObjectName(binding->control);
+  control->setAccessibleName(name + QStringLiteral(" %1").arg(row));
+  return control;
+}
+
+QWidget* PagedRows::buildPage(int page, const FieldBindings& bindings, platform::StatusHint* hints) {
+  auto* panel = new QWidget(this);
+  if (table_.pagePanel) panel->setObjectName(QString::fromLatin1(table_.pagePanel) + two(page));
+  if (hints) hints->clearOn(panel);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(4);
+
+  const int firstRow = table_.first + (page - 1) * table_.perPage;
+  const int perBlock = table_.rowsPerBlock > 0 ? table_.rowsPerBlock : table_.perPage;
+  const int perColumn = table_.rowsPerColumn > 0 ? table_.rowsPerColumn : perBlock;
+  const int fields = int(table_.columns.size());
+  const int span = fields + (table_.numbered ? 1 : 0);  // grid columns of one group of rows
+  bool captioned = false;
+  for (const RowColumn& c : table_.columns) captioned = captioned || *c.caption;
+
+  QGridLayout* grid = nullptr;
+  for (int i = 0; i < table_.perPage; ++i) {
+    const int row = firstRow + i;
+    const int inBlock = i % perBlock;
+    if (inBlock == 0) {
+      if (grid) {
+        grid->setRowStretch(grid->rowCount(), 1);
+        QFrame* line = platform::separator(panel);
+        if (hints) hints->clearOn(line);
+        column->addWidget(line);
+      }
+      grid = new QGridLayout;
+      grid->setHorizontalSpacing(table_.numbered ? 8 : 4);
+      grid->setVerticalSpacing(2);
+      column->addLayout(grid);
+      if (captioned) {
+        for (int group = 0; group < perBlock / perColumn; ++group)
+          for (int c = 0; c < fields; ++c)
+            grid->addWidget(fieldCaption(QString::fromUtf8(table_.columns[std::size_t(c)].caption), panel), 0,
+                            group * span + c + (table_.numbered ? 1 : 0));
+      }
+      for (int group = 0; group < perBlock / perColumn; ++group)
+        for (int c = 0; c < fields; ++c)
+          grid->setColumnStretch(group * span + c + (table_.numbered ? 1 : 0), table_.columns[std::size_t(c)].width);
+    }
+    const int gridRow = inBlock % perColumn + (captioned ? 1 : 0);
+    const int group = inBlock / perColumn;
+    int gridColumn = group * span;
+    if (table_.numbered) {
+      auto* number = new QLabel(QStringLiteral("%1.").arg(row), panel);
+      number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      grid->addWidget(number, gridRow, gridColumn++);
+    }
+    for (int c = 0; c < fields; ++c) {
+      const RowColumn& spec = table_.columns[std::size_t(c)];
+      QWidget* control = buildControl(spec, row, bindings, panel);
+      byColumn_[std::size_t(c)][std::size_t(row - table_.first)] = control;
+      if (!qobject_cast<QLabel*>(control)) order_ << control;
+      QWidget* cell = control;
+      if (spec.highlight)
+        cell = new platform::HighlightField(control, QStringLiteral("eff") + QString::fromLatin1(spec.stem) + two(row), panel);
+      grid->addWidget(cell, gridRow, gridColumn++);
+    }
+  }
+  if (grid) grid->setRowStretch(grid->rowCount(), 1);
+  if (table_.note) {
+    auto* note = new QLabel(QString::fromUtf8(table_.note), panel);
+    platform::setTextColour(note, QColor(0x1F, 0x3A, 0x5A));
+    QFont italic = note->font();
+    italic.setItalic(true);
+    note->setFont(italic);
+    column->addWidget(note);
+  }
+  return panel;
+}
+
+QWidget* PagedRows::buildPager(platform::StatusHint* hints) {
+  auto* pager = new QWidget(this);
+  if (hints) hints->clearOn(pager);
+  auto* row = new QHBoxLayout(pager);
+  row->setContentsMargins(0, 0, 0, 0);
+  back_ = platform::button(QString::fromLatin1(table_.pager.back), QString::fromUtf8(table_.pager.backCaption), pager);
+  forward_ = platform::button(QString::fromLatin1(table_.pager.forward), QString::fromUtf8(table_.pager.forwardCaption), pager);
+  pageLabel_ = new QLabel(pageText(1), pager);
+  pageLabel_->setObjectName(QString::fromLatin1(table_.pager.label));
+  pageLabel_->setAlignment(Qt::AlignCenter);
+  pageLabel_->setFont(platform::font(QStringLiteral("Verdana"), 12, true));
+  platform::on(back_, &QPushButton::clicked, this, &PagedRows::previousPage);
+  platform::on(forward_, &QPushButton::clicked, this, &PagedRows::nextPage);
+  row->addWidget(back_);
+  row->addWidget(pageLabel_, 1);
+  row->addWidget(forward_);
+  return pager;
+}
+
+QWidget* PagedRows::field(int column, int row) const {
+  if (column < 0 || column >= int(byColumn_.size()) || row < table_.first || row > table_.last) return nullptr;
+  return byColumn_[std::size_t(column)][std::size_t(row - table_.first)];
+}
+
+QString PagedRows::pageText(int page) const { return QString::fromUtf8(table_.pager.pageText).arg(page); }
+
+void PagedRows::showPage(int page) {
+  if (page < 1 || page > pageCount()) return;
+  for (int p = 1; p <= pageCount(); ++p) pages_[std::size_t(p - 1)]->setVisible(p == page);
+  current_ = page;
+  if (pageLabel_) pageLabel_->setText(pageText(page));
+}
+
+void PagedRows::nextPage() {
+  // The page the label shows is the one the user sees.
+  const QString shown = pageLabel_ ? common::trimmed(pageLabel_->text()) : pageText(current_);
+  for (int page = 1; page < pageCount(); ++page)
+    if (shown == pageText(page)) return showPage(page + 1);
+}
+
+void PagedRows::previousPage() {
+  const QString shown = pageLabel_ ? common::trimmed(pageLabel_->text()) : pageText(current_);
+  for (int page = pageCount(); page > 1; --page)
+    if (shown == pageText(page)) return showPage(page - 1);
+}
+
+}  // namespace families
