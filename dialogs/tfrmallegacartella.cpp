@@ -15,6 +15,7 @@
 
 #include "common/atomicfile.h"
 #include "common/programfolder.h"
+#include "common/recordlayout.h"
 #include "common/text.h"
 #include "platform/guard.h"
 #include "platform/modal.h"
@@ -38,10 +39,18 @@ const std::array<AttachmentCaller, 7>& attachmentCallers() {
 }
 
 const std::array<QString, 6>& attachmentLabels() {
-  static const std::array<QString, 6> labels = {
-      QStringLiteral("lblFile01"), QStringLiteral("lblDesc01"), QStringLiteral("lblFile02"),
-      QStringLiteral("lblDesc02"), QStringLiteral("lblFile03"), QStringLiteral("lblDesc03"),
-  };
+  static_assert(common::kAttachmentSlots == 3, "the dialog has three slots");
+  // The record's slot fields (File01 to File03, then Desc01 to Desc03) on their hidden
+  // labels, slot by slot.
+  static const std::array<QString, 6> labels = [] {
+    const std::vector<common::FieldSpec> fields = common::attachmentFields();
+    std::array<QString, 6> list;
+    for (int n = 0; n < common::kAttachmentSlots; ++n) {
+      list[std::size_t(2 * n)] = QStringLiteral("lbl") + fields[std::size_t(n)].name;
+      list[std::size_t(2 * n + 1)] = QStringLiteral("lbl") + fields[std::size_t(common::kAttachmentSlots + n)].name;
+    }
+    return list;
+  }();
   return labels;
 }
 

@@ -14,32 +14,36 @@ struct PatientColumn {
   bool readOnly;
 };
 
+// Whether the user may type in a column of the grid (what is typed is exported, never stored).
+constexpr bool kFixed = true;
+constexpr bool kTyped = false;
+
 constexpr PatientColumn kColumns[] = {
-    {"colCognome", "Cognome Paziente", 200, 250, "Cognome", nullptr, true},
-    {"colNome", "Nome Paziente", 200, 250, "Nome", nullptr, true},
-    {"colCodFisc", "Codice fiscale", 150, 250, "CodFisc", nullptr, true},
-    {"colSesso", "Sesso", 80, 120, "Sesso", nullptr, false},
-    {"colDataNasc", "Data di nascita", 120, 200, "DataNasc", nullptr, true},
-    {"colComuneNasc", "Comune di nascita", 250, 250, "ComuneNasc", "ProvNasc", true},
-    {"colIva", "Partita IVA", 150, 250, "Iva", nullptr, false},
-    {"colIndirizzo", "Via e numero civico", 250, 300, "Indirizzo", nullptr, true},
-    {"colCap", "CAP", 100, 120, "Cap", nullptr, false},
-    {"colComuneRes", "Comune di residenza", 250, 250, "ComuneRes", "ProvRes", false},
-    {"colTelCasa", "Tel. casa", 200, 250, "TelCasa", nullptr, true},
-    {"colTelUff", "Tel. ufficio", 200, 250, "TelUff", nullptr, true},
-    {"colTelCel", "Tel. cellulare", 200, 250, "TelCel", nullptr, true},
-    {"colFax", "Fax", 200, 250, "Fax", nullptr, true},
-    {"colRecapito", "Recapito preferenziale", 200, 250, "Recapito", nullptr, true},
-    {"colEmail", "E-mail", 250, 250, "Email", nullptr, true},
-    {"colOrari", "Giorni e orari preferiti", 250, 300, "Orari", nullptr, true},
-    {"colTessera", "Tessera sanitaria n.", 200, 250, "Tessera", nullptr, true},
-    {"colPagamento", "Modalità di pagamento", 250, 250, "Pagamento", nullptr, false},
-    {"colNote", "Note", 300, 300, "Note", nullptr, false},
-    {"colProtesi", "Protesi", 250, 300, "Protesi", nullptr, false},
-    {"colHandicap", "Handicap psicomotori", 300, 300, "Handicap", nullptr, false},
-    {"colMalattie", "Malattie infettive", 300, 300, "Malattie", nullptr, true},
-    {"colAllergie", "Allergie accertate", 300, 300, "Allergie", nullptr, true},
-    {"colRaccomandazioni", "Raccomandazioni mediche", 300, 300, "Raccomandazioni", nullptr, false},
+    {"colCognome", "Cognome Paziente", 200, 250, "Cognome", nullptr, kFixed},
+    {"colNome", "Nome Paziente", 200, 250, "Nome", nullptr, kFixed},
+    {"colCodFisc", "Codice fiscale", 150, 250, "CodFisc", nullptr, kFixed},
+    {"colSesso", "Sesso", 80, 120, "Sesso", nullptr, kTyped},
+    {"colDataNasc", "Data di nascita", 120, 200, "DataNasc", nullptr, kFixed},
+    {"colComuneNasc", "Comune di nascita", 250, 250, "ComuneNasc", "ProvNasc", kFixed},
+    {"colIva", "Partita IVA", 150, 250, "Iva", nullptr, kTyped},
+    {"colIndirizzo", "Via e numero civico", 250, 300, "Indirizzo", nullptr, kFixed},
+    {"colCap", "CAP", 100, 120, "Cap", nullptr, kTyped},
+    {"colComuneRes", "Comune di residenza", 250, 250, "ComuneRes", "ProvRes", kTyped},
+    {"colTelCasa", "Tel. casa", 200, 250, "TelCasa", nullptr, kFixed},
+    {"colTelUff", "Tel. ufficio", 200, 250, "TelUff", nullptr, kFixed},
+    {"colTelCel", "Tel. cellulare", 200, 250, "TelCel", nullptr, kFixed},
+    {"colFax", "Fax", 200, 250, "Fax", nullptr, kFixed},
+    {"colRecapito", "Recapito preferenziale", 200, 250, "Recapito", nullptr, kFixed},
+    {"colEmail", "E-mail", 250, 250, "Email", nullptr, kFixed},
+    {"colOrari", "Giorni e orari preferiti", 250, 300, "Orari", nullptr, kFixed},
+    {"colTessera", "Tessera sanitaria n.", 200, 250, "Tessera", nullptr, kFixed},
+    {"colPagamento", "Modalità di pagamento", 250, 250, "Pagamento", nullptr, kTyped},
+    {"colNote", "Note", 300, 300, "Note", nullptr, kTyped},
+    {"colProtesi", "Protesi", 250, 300, "Protesi", nullptr, kTyped},
+    {"colHandicap", "Handicap psicomotori", 300, 300, "Handicap", nullptr, kTyped},
+    {"colMalattie", "Malattie infettive", 300, 300, "Malattie", nullptr, kFixed},
+    {"colAllergie", "Allergie accertate", 300, 300, "Allergie", nullptr, kFixed},
+    {"colRaccomandazioni", "Raccomandazioni mediche", 300, 300, "Raccomandazioni", nullptr, kTyped},
 };
 
 }  // namespace

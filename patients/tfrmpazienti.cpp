@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/fileerror.h"
 #include "common/inifile.h"
 #include "common/programfolder.h"
 #include "common/text.h"
@@ -552,9 +553,9 @@ void TfrmPazienti::FormClose() {
     common::IniFile(common::settingsPath())
         .writeString(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare"),
                      common::trimmed(field(QStringLiteral("txtPrivacy"))->text()));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // The name is not kept, but the user is told and still gets back to the menu.
-    platform::error(this, settingsFailureMessage());
+    platform::error(this, common::withDiskFullSentence(settingsFailureMessage(), e));
   }
   returnToMenu();
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/fileerror.h"
 #include "common/text.h"
 #include "platform/guard.h"
 #include "platform/input.h"
@@ -172,8 +173,8 @@ void TfrmCambiaPassword::cmdOKClick() {
       return;
     }
     shell::PasswordStore::write(common::trimmed(Crypt::Encrypt(fresh)));
-  } catch (const std::exception&) {
-    platform::showMessage(this, errorMessage());
+  } catch (const std::exception& e) {
+    platform::showMessage(this, common::withDiskFullSentence(errorMessage(), e));
     return;
   }
   platform::showMessage(this, successMessage());

@@ -177,7 +177,8 @@ TEST_F(DialogTexts, TheAttachmentsDialogNamesItsSlotsAndCopiesIntoDocumentiAlleg
   for (const testing_support::Asked& a : modal.asked())
     if (a.what == QLatin1String("file")) fileDialogs << a.text;
   EXPECT_EQ(fileDialogs, QStringList{QStringLiteral("Selezionare il file da allegare:")});
-  EXPECT_TRUE(folder.entries().contains(QStringLiteral("Documenti_Allegati/listino.pdf"))) << folder.entries().join(' ').toStdString();
+  EXPECT_TRUE(folder.entries().contains(QStringLiteral("Documenti_Allegati/listino.pdf")))
+      << folder.entries().join(' ').toStdString();
   EXPECT_EQ(modal.opened(),
             QStringList{QLatin1Char('"') + common::programFolder() + QStringLiteral("Documenti_Allegati/listino.pdf\"")});
   EXPECT_EQ(suppliers->findChild<QLabel*>(QStringLiteral("lblFile01"))->text(), QStringLiteral("listino.pdf"));

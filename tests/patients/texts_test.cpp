@@ -63,7 +63,8 @@ public:
   void click(const char* name) { click(w, name); }
   // The section tab as the user clicks it: 1 personal data ... 6 folder.
   void section(int k) {
-    static const char* const tabs[] = {"cmdAnagrafe", "cmdAnamnesi", "cmdDentale", "cmdPrestazioni", "cmdTerapie", "cmdLastre"};
+    static const char* const tabs[] = {"cmdAnagrafe",    "cmdAnamnesi", "cmdDentale",
+                                       "cmdPrestazioni", "cmdTerapie",  "cmdLastre"};
     click(tabs[k - 1]);
   }
   // The status text after the mouse entered a control.

@@ -135,7 +135,11 @@ TEST_F(ChangePassword, AFailedWriteKeepsTheOldStoreWhole) {
   setrlimit(RLIMIT_FSIZE, &tiny);
   pressOk();
   setrlimit(RLIMIT_FSIZE, &saved);
-  EXPECT_EQ(modal.boxTexts(), QStringList{TfrmCambiaPassword::errorMessage()});
+  // The failure was for lack of space: the message says so after its own words.
+  EXPECT_EQ(modal.boxTexts(),
+            QStringList{QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della "
+                                       "password. Si consiglia di reinstallare il software.\n\r\n\rIl disco è pieno: "
+                                       "liberare spazio sul disco e ripetere l'operazione.")});
   EXPECT_EQ(folder.read(QStringLiteral("unins000.dll")), initialStore());
   EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("unins000.dll")});
   EXPECT_TRUE(dialog->isVisible());
