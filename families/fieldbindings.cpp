@@ -44,6 +44,11 @@ FieldBinding combo(const QString& field) {
   return entry(QStringLiteral("txt"), field, ControlKind::Combo, LoadRule::Trimmed, QString());
 }
 
+FieldBinding asTyped(FieldBinding binding) {
+  binding.load = LoadRule::Exact;
+  return binding;
+}
+
 std::vector<FieldBinding> rowsOf(const FieldBinding& model, int first, int last) {
   const QString prefix = model.control.left(model.control.size() - model.field.size());
   std::vector<FieldBinding> list;

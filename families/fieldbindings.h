@@ -48,6 +48,9 @@ FieldBinding label(const QString& field);
 FieldBinding check(const QString& field);
 FieldBinding combo(const QString& field);
 
+// The same entry loaded exactly as stored: a text kept as typed (a zero-terminated field).
+FieldBinding asTyped(FieldBinding binding);
+
 // Numbered rows made after a model entry named by their stem: rowsOf(edit("DataPrest"), 1, 96)
 // binds DataPrest01 ... DataPrest96 to txtDataPrest01 ... txtDataPrest96.
 std::vector<FieldBinding> rowsOf(const FieldBinding& model, int first, int last);

@@ -77,6 +77,7 @@ struct FailureBoxes {
   platform::BoxKind browse = platform::BoxKind::Error;
   platform::BoxKind save = platform::BoxKind::Error;
   platform::BoxKind duplicate = platform::BoxKind::Error;
+  platform::BoxKind newDocument = platform::BoxKind::Error;  // a numbered editor's New
 };
 
 struct RecordBrowserTable {
@@ -200,7 +201,7 @@ public:
   void setVisible(bool visible) override;
 
   // The commands.
-  void cmdNuovoClick();
+  virtual void cmdNuovoClick();
   void cmdDuplicaClick();
   void cmdSalvaClick();
   void cmdPrimoClick();

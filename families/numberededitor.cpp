@@ -1,0 +1,99 @@
+#include "families/numberededitor.h"
+
+#include <QLabel>
+
+#include "common/clock.h"
+#include "common/fileerror.h"
+#include "common/inifile.h"
+#include "common/numbering.h"
+#include "common/programfolder.h"
+#include "common/recordarchive.h"
+#include "common/text.h"
+#include "dialogs/tfrmnumerazione.h"
+#include "platform/modal.h"
+#include "platform/widgets.h"
+
+namespace families {
+
+namespace {
+
+RecordBrowserTable withYearArchive(RecordBrowserTable table, const QLabel* const* file) {
+  // The archive is the one the year menu named, read when a command runs.
+  table.archivePath = [file] { return common::trimmed((*file)->text()); };
+  return table;
+}
+
+}  // namespace
+
+NumberedEditorForm::NumberedEditorForm(RecordBrowserTable table, NumberedEditorTable numbered, QWidget* owner)
+    : RecordBrowserForm(withYearArchive(std::move(table), &lblFile), owner), numbered_(std::move(numbered)) {
+  // Made now, not when the card is built: the year menu writes them before the first show.
+  lblFile = platform::stateLabel(QStringLiteral("lblFile"), this);
+  lblAnno = platform::stateLabel(QStringLiteral("lblAnno"), this);
+}
+
+void NumberedEditorForm::FormShow() {
+  try {
+    const common::IniFile settings(common::settingsPath());
+    for (const SettingsKey& k : numbered_.settings)
+      if (QWidget* w = control(QString::fromLatin1(k.control)))
+        platform::setControlText(w, settings.readString(QString::fromUtf8(numbered_.settingsSection), QString::fromUtf8(k.key)));
+  } catch (const std::exception&) {
+    // An unreadable settings file shows the header empty, as a missing one does.
+    for (const SettingsKey& k : numbered_.settings)
+      if (QWidget* w = control(QString::fromLatin1(k.control))) platform::setControlText(w, QString());
+  }
+  ClearForm();
+}
+
+void NumberedEditorForm::FormClose() {
+  std::vector<std::pair<QString, QString>> values;
+  for (const SettingsKey& k : numbered_.settings) {
+    const QWidget* w = control(QString::fromLatin1(k.control));
+    values.emplace_back(QString::fromUtf8(k.key), w ? common::trimmed(platform::controlText(w)) : QString());
+  }
+  try {
+    common::IniFile settings(common::settingsPath());
+    settings.writeStrings(QString::fromUtf8(numbered_.settingsSection), values);
+  } catch (const std::exception& e) {
+    // The header is not kept, but the user is told and still gets back to the menu.
+    platform::error(this, common::withDiskFullSentence(settingsFailureMessage(), e));
+  }
+  returnToMenu();
+}
+
+void NumberedEditorForm::cmdNuovoClick() {
+  QString start;
+  QString yearMark;
+  qint64 stored = 0;
+  try {
+    const common::IniFile settings(common::settingsPath());
+    const QString section = QString::fromUtf8(numbered_.numberingSection);
+    start = settings.readString(section, common::numberingStartKey());
+    yearMark = settings.readString(section, common::numberingYearMarkKey());
+  } catch (const std::exception&) {
+    reportArchiveFailure(table().boxes.newDocument, std::current_exception());
+    return;
+  }
+  // The start is checked before anything on screen changes.
+  if (!common::documentNumber(start, 0, yearMark, common::today())) {
+    platform::error(this, invalidStartMessage());
+    return;
+  }
+  try {
+    common::RecordArchive archive(table().archivePath(), layout().size());
+    stored = archive.count();
+    archive.close();
+  } catch (const std::exception&) {
+    reportArchiveFailure(table().boxes.newDocument, std::current_exception());
+    return;
+  }
+  ClearForm();
+  if (QWidget* number = control(QString::fromLatin1(numbered_.numberControl)))
+    platform::setControlText(number, *common::documentNumber(start, stored, yearMark, common::today()));
+  startDocument();
+}
+
+void NumberedEditorForm::cmdNumerazioneClick() { dialogs::openNumbering(this, QString::fromLatin1(numbered_.numberingTag)); }
+
+}  // namespace families

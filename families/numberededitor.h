@@ -1,0 +1,79 @@
+#pragma once
+// The numbered editor: the register window of a document kept in one archive per calendar
+// year (reports, prescriptions, quotes, pro-forma invoices). Its year menu puts the year's
+// archive path into `lblFile`, the year into `lblAnno` and the caption, then shows it. Each
+// showing reads the editor's settings section into its header controls and clears the
+// document; closing writes the section back in one replace and returns to the picture menu.
+// New numbers the document from the kind's numbering section and the archive's count.
+
+#include <QString>
+#include <vector>
+
+#include "families/recordbrowser.h"
+
+class QLabel;
+
+namespace families {
+
+// One key of the editor's settings section and the control that shows it.
+struct SettingsKey {
+  const char* key;      // "Denominazione"
+  const char* control;  // "txtStudioMedico"
+};
+
+struct NumberedEditorTable {
+  const char* numberingSection;  // "Numerazione Referti"
+  const char* numberingTag;      // "referti": the numbering dialog's caller tag
+  const char* numberControl;     // "txtNumFatt": where New writes the number
+  const char* settingsSection;   // "Intestazione Studio"
+  std::vector<SettingsKey> settings = {};  // read when shown, written trimmed when closed
+};
+
+class NumberedEditorForm : public RecordBrowserForm {
+  Q_OBJECT
+public:
+  // A start number ("Inizio") that is no whole number: New says so and changes nothing.
+  static QString invalidStartMessage() {
+    return QStringLiteral(
+        "Attenzione: il numero iniziale della numerazione non è valido.\n\r\n\rCorreggerlo con il pulsante della "
+        "numerazione e ripetere l'operazione.");
+  }
+  // The settings section could not be written when the editor closed.
+  static QString settingsFailureMessage() {
+    return QStringLiteral(
+        "Attenzione: non è stato possibile salvare le impostazioni nel file Velkaro.ini.\n\r\n\rAccertarsi di "
+        "possedere i privilegi di scrittura nella cartella di installazione del programma.");
+  }
+
+  const NumberedEditorTable& numbering() const { return numbered_; }
+
+  // The year's archive (program folder + year + extension) and the year, as the year menu
+  // wrote them.
+  QLabel* lblFile = nullptr;
+  QLabel* lblAnno = nullptr;
+
+  // New: reads the numbering section and checks its start, counts the archive, clears the
+  // document and numbers it; then the member starts it (startDocument). A start that is no
+  // whole number, or an archive that cannot be counted, is reported and changes nothing.
+  void cmdNuovoClick() override;
+  // The numbering dialog for the kind's tag.
+  void cmdNumerazioneClick();
+
+protected:
+  NumberedEditorForm(RecordBrowserTable table, NumberedEditorTable numbered, QWidget* owner);
+
+  // Showing: the settings section into its controls (missing keys and an unreadable file
+  // read as empty), then the clear.
+  void FormShow() override;
+  // Closing: the section written back in one replace (a failure is reported in the error
+  // box and leaves the old file whole), then the picture menu, whatever happened.
+  void FormClose() override;
+
+  // What New does after the number: the member's date, time and focus.
+  virtual void startDocument() {}
+
+private:
+  NumberedEditorTable numbered_;
+};
+
+}  // namespace families
