@@ -6,62 +6,21 @@
 
 #include "families/pendingwindows.h"
 #include "clinical/yearmenus.h"
+#include "clinical/tfrmreferti.h"
+#include "clinical/tfrmanalisi.h"
+#include "clinical/tfrmtrovaanalisi.h"
+#include "clinical/tfrmmutuabili.h"
+#include "clinical/analysisexport.h"
+#include "clinical/analysiscard.h"
+#include "clinical/reportlists.h"
 
-class TfrmAnalisi : public families::PendingAreaWindow {
-  Q_OBJECT
-public:
-  explicit TfrmAnalisi(QWidget* owner = nullptr);
-};
-
-class TfrmTrovaAnalisi : public families::PendingDialog {
-  Q_OBJECT
-public:
-  explicit TfrmTrovaAnalisi(QWidget* owner = nullptr);
-};
-
-class TfrmMutuabili : public families::PendingDialog {
-  Q_OBJECT
-public:
-  explicit TfrmMutuabili(QWidget* owner = nullptr);
-};
-
-class TfrmExpAnalisi : public families::PendingDialog {
-  Q_OBJECT
-public:
-  explicit TfrmExpAnalisi(QWidget* owner = nullptr);
-};
-
-class TfrmStampaAnalisi : public families::PendingDialog {
-  Q_OBJECT
-public:
-  explicit TfrmStampaAnalisi(QWidget* owner = nullptr);
-};
-
+// TfrmAnalisi: see clinical/tfrmanalisi.h; TfrmTrovaAnalisi: clinical/tfrmtrovaanalisi.h;
+// TfrmMutuabili: clinical/tfrmmutuabili.h; TfrmExpAnalisi: clinical/analysisexport.h;
+// TfrmStampaAnalisi: clinical/analysiscard.h
 // TfrmMenuReferti: see clinical/yearmenus.h
+// TfrmTrovaReferti, TfrmRefertiEmergenze, TfrmExpReferti: see clinical/reportlists.h
 
-class TfrmReferti : public families::PendingEditorWindow {
-  Q_OBJECT
-public:
-  explicit TfrmReferti(QWidget* owner = nullptr);
-};
-
-class TfrmTrovaReferti : public families::PendingDialog {
-  Q_OBJECT
-public:
-  explicit TfrmTrovaReferti(QWidget* owner = nullptr);
-};
-
-class TfrmRefertiEmergenze : public families::PendingDialog {
-  Q_OBJECT
-public:
-  explicit TfrmRefertiEmergenze(QWidget* owner = nullptr);
-};
-
-class TfrmExpReferti : public families::PendingDialog {
-  Q_OBJECT
-public:
-  explicit TfrmExpReferti(QWidget* owner = nullptr);
-};
+// TfrmReferti: see clinical/tfrmreferti.h
 
 // TfrmMenuPrescrizioni: see clinical/yearmenus.h
 

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/text.h"
 #include "families/recordbrowser.h"
@@ -171,6 +172,44 @@ bool CardReport::print(QWidget* source) const { return platform::printReport(sou
 
 bool CardReport::writePdf(const QWidget* source, const QString& path) const {
   return platform::writeReportPdf(document(source), path);
+}
+
+// ---------------------------------------------------------------------------------------
+// Row cards
+
+namespace {
+constexpr double kFirstRow = 7;
+constexpr double kRowPitch = 5;
+constexpr double kRowHeight = 4.6;
+}  // namespace
+
+platform::ReportPage rowCardPage(const RowCardDesign& card) {
+  platform::ReportPage page(QPageLayout::Portrait, 10);
+  design::text(page, QStringLiteral("titScheda"), QRectF(1, 1, 188, 5.8), card.title, 9, false, Qt::AlignCenter).fill =
+      colours::lightSteelBlue();
+  const double last = kFirstRow + kRowPitch * double(std::max<std::size_t>(card.rows.size(), 1) - 1);
+  for (std::size_t k = 0; k < card.rows.size(); ++k) {
+    const RowCardRow& row = card.rows[k];
+    const double top = kFirstRow + kRowPitch * double(k);
+    design::box(page, QRectF(1, top, 188, kRowHeight), QColor(), Qt::black);
+    design::text(page, QStringLiteral("tit") + row.box.mid(3), QRectF(2, top + 0.5, card.captionWidth, 3.5),
+                 row.caption, 7);
+    design::text(page, row.box, QRectF(card.valueLeft, top + 0.5, card.valueWidth, 3.5), row.box, 7);
+  }
+  design::line(page, QPointF(card.rule, kFirstRow), QPointF(card.rule, last + kRowHeight));
+  const double foot = card.footerTop < 0 ? last + kRowPitch + 2 : card.footerTop;
+  const double stamp = card.stampTop < 0 ? foot + 0.8 : card.stampTop;
+  design::box(page, QRectF(1, foot, 188, 5.8), colours::gold());
+  design::text(page, QStringLiteral("txtCalce"), QRectF(2, stamp, 185.8, 4.2), QStringLiteral("Stampa eseguita in data"),
+               8, false, Qt::AlignCenter);
+  return page;
+}
+
+std::vector<BoxFill> rowCardFills(const RowCardDesign& card) {
+  std::vector<BoxFill> boxes;
+  boxes.reserve(card.rows.size());
+  for (const RowCardRow& row : card.rows) boxes.push_back({row.box, row.text});
+  return boxes;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -147,6 +147,37 @@ struct DocumentPrintTable {
   std::vector<BoxFill> boxes;                    // in the order they are written
 };
 
+// A card of outlined rows, the page of a register's small print window: a title bar, one row
+// per value (its fixed caption, a vertical rule, the value box) and a footer bar with the
+// print stamp, in millimetres inside 10 mm margins. Row k (from 0) is a box at
+// (1, 7 + 5 k) of 188 x 4.6; its caption `tit<name>` stands at (2, 7.5 + 5 k) and its value
+// box `<name>` at (valueLeft, 7.5 + 5 k), both 3.5 high, Arial 7 pt.
+struct RowCardRow {
+  QString caption;
+  QString box;        // the value box: "txt" + a name, as the source control it shows
+  Composition text;   // empty: the trimmed text of the source control named as the box
+};
+
+struct RowCardDesign {
+  QString title;  // on the light steel blue bar at (1, 1), 188 x 5.8, 9 pt
+  double captionWidth;
+  double rule;  // the vertical rule between captions and values
+  double valueLeft;
+  double valueWidth;
+  std::vector<RowCardRow> rows;
+  // The gold footer bar (1, footerTop, 188 x 5.8) and txtCalce (2, stampTop, 185.8 x 4.2, 8 pt);
+  // a negative footerTop places the bar two millimetres under the last row and the stamp
+  // 0.8 mm inside it.
+  double footerTop = -1;
+  double stampTop = -1;
+};
+
+// The card's page as designed: each value box shows its own name, txtCalce "Stampa eseguita
+// in data".
+platform::ReportPage rowCardPage(const RowCardDesign& card);
+// What a print fills: each value box in row order.
+std::vector<BoxFill> rowCardFills(const RowCardDesign& card);
+
 class DocumentPrintForm : public platform::FixedDialog {
   Q_OBJECT
 public:

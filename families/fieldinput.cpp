@@ -1,7 +1,11 @@
 #include "families/fieldinput.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "platform/dialogparts.h"
 #include "platform/input.h"
@@ -24,6 +28,59 @@ void applyInputRule(QLineEdit* edit, InputRule rule, int capacity) {
     platform::limitTyping(edit, capacity);
   else
     edit->setMaxLength(capacity);
+}
+
+namespace {
+
+// The width an edit needs for `text`, worked out as QLineEdit::sizeHint works out its own
+// from the width of 17 letters: the text's advance, the edit's two pixels each side, its text
+// margins, the caret and the bearings of the first and last letter, then the style's frame.
+int widthFor(const QLineEdit* edit, const QString& text) {
+  const QFontMetrics metrics(edit->font());
+  const QMargins margins = edit->textMargins();
+  const int width = metrics.horizontalAdvance(text) + 2 * 2 + margins.left() + margins.right() + 1 +
+                    std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, metrics.height()), edit).width();
+}
+
+constexpr char kUsualText[] = "usualText";
+
+void applyUsualWidth(QLineEdit* edit) {
+  const int width = widthFor(edit, edit->property(kUsualText).toString());
+  if (edit->minimumWidth() == width) return;
+  edit->setMinimumWidth(width);
+  // A field standing on its highlight takes its width from the field.
+  if (QWidget* parent = edit->parentWidget()) parent->updateGeometry();
+}
+
+// Works the width out again when the edit's font or style changes.
+class UsualWidth : public QObject {
+public:
+  explicit UsualWidth(QLineEdit* edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) applyUsualWidth(edit_);
+    return false;
+  }
+
+private:
+  QLineEdit* edit_;
+};
+
+}  // namespace
+
+void fitUsualText(QLineEdit* edit, const QString& text) {
+  if (!edit->property(kUsualText).isValid()) new UsualWidth(edit);
+  edit->setProperty(kUsualText, text);
+  applyUsualWidth(edit);
 }
 
 QLabel* fieldCaption(const QString& text, QWidget* parent) {

@@ -30,6 +30,23 @@ bool isNumberRule(InputRule rule);
 // fit instead of storing its first characters; any other field is cut to its capacity.
 void applyInputRule(QLineEdit* edit, InputRule rule, int capacity);
 
+// Texts that fields usually hold at their longest. A field given one (a card cell's `usual`)
+// is never narrower than its edit needs to show it whole, so a card built from tables keeps
+// its codes, dates and towns readable on a small screen too.
+namespace usual {
+inline constexpr char kTaxCode[] = "WWWWWW00M00M000W";  // the widest letters each place allows
+inline constexpr char kVatNumber[] = "00000000000";
+inline constexpr char kIban[] = "IT00W0000000000000000000000";
+inline constexpr char kCardNumber[] = "0000000000000000000";
+inline constexpr char kDate[] = "00/00/0000";
+inline constexpr char kPostcode[] = "00000";
+inline constexpr char kTown[] = "San Giovanni in Persiceto";
+}  // namespace usual
+
+// Keeps `edit` at least as wide as it must be to show `text` whole in its own font (frame,
+// margins and caret included), and again after its font or style changes.
+void fitUsualText(QLineEdit* edit, const QString& text);
+
 // The caption above (or beside) a field, as every card shows it.
 QLabel* fieldCaption(const QString& text, QWidget* parent);
 

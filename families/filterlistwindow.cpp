@@ -47,6 +47,7 @@ void FilterListWindow::buildList() {
     // An empty or short list must not pass for a complete one.
     failed = true;
   }
+  if (table_.order == ListOrder::Sorted) sortLines(listed);
   panContainer->lstRecords->setLines(std::move(listed));
   if (failed) platform::showMessage(this, common::archiveErrorMessage());
 }

@@ -26,6 +26,7 @@ struct FilterListTable {
   int itemWidth = 1600;
   QString printTitle;   // of the list report
   RecordTarget target;  // filled on a double-click, with no caller tag
+  ListOrder order = ListOrder::Archive;  // of the lines listed; find-next and the print follow it
 };
 
 class FilterListWindow : public platform::FixedDialog {
@@ -35,8 +36,9 @@ public:
 
   ListPanel* panContainer;
 
-  // Lists the records that pass the test, in file order. An archive that cannot be read
-  // says so in the archive box; the lines listed before the failure stay.
+  // Lists the records that pass the test, in file order or sorted as the table says. An
+  // archive that cannot be read says so in the archive box; the lines listed before the
+  // failure stay.
   void buildList();
   // Writes the record of the chosen line (double-click or Enter) into the table's window,
   // then closes.

@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "common/recordarchive.h"
 #include "common/text.h"
@@ -109,6 +110,74 @@ void listArchive(const QString& path, const common::RecordLayout& layout,
     return true;
   });
   archive.close();
+}
+
+bool sortsBefore(QStringView a, QStringView b) {
+  const auto fold = [](char16_t c) -> char16_t { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; };
+  const qsizetype n = std::min(a.size(), b.size());
+  const char16_t* x = a.utf16();
+  const char16_t* y = b.utf16();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (x[i] == y[i]) continue;
+    const char16_t fx = fold(x[i]);
+    const char16_t fy = fold(y[i]);
+    if (fx != fy) return fx < fy;
+  }
+  return a.size() < b.size();
+}
+
+namespace {
+
+// A line being sorted: a key made of its first eight characters and where the line is. The
+// key keeps the order of sortsBefore: each character is folded onto its capital and cut to
+// 0xFF (a character above it counts as 0xFF), eight bits each, the first in the highest byte,
+// a line shorter than eight characters padded with zeros. Cutting never turns an order
+// round, so unequal keys order their lines; equal keys leave it to the whole lines. Most
+// comparisons end on the keys, which lie side by side in memory, and never reach the texts.
+struct SortEntry {
+  quint64 key;
+  const char16_t* text;
+  qsizetype size;
+  qsizetype index;
+};
+
+quint64 sortKey(QStringView line) {
+  quint64 key = 0;
+  const qsizetype n = std::min<qsizetype>(line.size(), 8);
+  for (qsizetype i = 0; i < n; ++i) {
+    char16_t c = line.utf16()[i];
+    if (c >= u'a' && c <= u'z') c = char16_t(c - (u'a' - u'A'));
+    key |= quint64(std::min<char16_t>(c, 0xFF)) << (56 - 8 * i);
+  }
+  return key;
+}
+
+}  // namespace
+
+void sortLines(ListedRecords& listed) {
+  const qsizetype n = listed.size();
+  if (n < 2) return;
+  std::vector<SortEntry> entries;
+  entries.reserve(std::size_t(n));
+  const QString* lines = std::as_const(listed.lines).constData();
+  for (qsizetype i = 0; i < n; ++i)
+    entries.push_back({sortKey(lines[i]), QStringView(lines[i]).utf16(), lines[i].size(), i});
+  std::stable_sort(entries.begin(), entries.end(), [](const SortEntry& a, const SortEntry& b) {
+    if (a.key != b.key) return a.key < b.key;
+    return sortsBefore(QStringView(a.text, a.size), QStringView(b.text, b.size));
+  });
+  // The lines are moved once into place: a line is never copied, whatever their number.
+  QStringList sortedLines;
+  sortedLines.reserve(n);
+  std::vector<qint64> sortedRecords;
+  sortedRecords.reserve(std::size_t(n));
+  QString* source = listed.lines.data();
+  for (const SortEntry& e : entries) {
+    sortedLines.append(std::move(source[e.index]));
+    sortedRecords.push_back(listed.records[std::size_t(e.index)]);
+  }
+  listed.lines = std::move(sortedLines);
+  listed.records = std::move(sortedRecords);
 }
 
 std::function<bool(const char* record)> flagIs(const common::RecordLayout& layout, const QString& field,

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <vector>
 
@@ -82,6 +83,23 @@ struct ListedRecords {
   std::vector<qint64> records;
   qsizetype size() const { return lines.size(); }
 };
+
+// The order of a list window's lines: the archive's, or sorted by their text.
+enum class ListOrder {
+  Archive,  // file order
+  Sorted,   // ascending by sortsBefore, records of equal lines in file order
+};
+
+// The order of a sorted list: the lines compared character by character, the letters a to z
+// equal to A to Z and every other character by its code (UTF-16 code unit; every character a
+// Windows-1252 record can hold is a single unit). The letters are compared as capitals, so the
+// six characters between "Z" and "a" ("[", "\", "]", "^", "_", "`") sort after every letter and
+// before the accented ones. A line that is the beginning of another sorts first.
+bool sortsBefore(QStringView a, QStringView b);
+
+// Puts the lines in ascending order by sortsBefore. The sort is stable, so equal lines keep
+// their file order, and each line keeps the index of the record it shows.
+void sortLines(ListedRecords& listed);
 
 // Reads the archive at `path` record by record in file order (never the whole file at once)
 // and appends to `out` the line of every record that `passes`. The archive is opened by the

@@ -1,6 +1,9 @@
 #include "families/numberededitor.h"
 
+#include <QBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 
 #include "common/clock.h"
 #include "common/fileerror.h"
@@ -10,6 +13,8 @@
 #include "common/recordarchive.h"
 #include "common/text.h"
 #include "dialogs/tfrmnumerazione.h"
+#include "platform/guard.h"
+#include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/widgets.h"
 
@@ -23,6 +28,42 @@ RecordBrowserTable withYearArchive(RecordBrowserTable table, const QLabel* const
   return table;
 }
 
+// A push button drawn as a toolbar picture, like the family's picture buttons: the numbering
+// button exists before the toolbar is built, and other windows find it as a push button.
+class PicturePushButton : public QPushButton {
+public:
+  PicturePushButton(const QString& objectName, const QString& file, QSize size, const QString& accessibleName,
+                    QWidget* parent)
+      : QPushButton(parent), size_(size), art_(file) {
+    setObjectName(objectName);
+    setAccessibleName(accessibleName);
+    setToolTip(accessibleName);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setAutoDefault(false);
+    setFlat(true);
+    setFixedSize(size);
+  }
+  QSize sizeHint() const override { return size_; }
+  QSize minimumSizeHint() const override { return size_; }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    art_.paint(painter, rect(), accessibleName());
+    if (hasFocus()) {
+      painter.setPen(QPen(QColor(0x46, 0x82, 0xB4), 1, Qt::DotLine));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+  }
+
+private:
+  QSize size_;
+  platform::PictureArt art_;
+};
+
 }  // namespace
 
 NumberedEditorForm::NumberedEditorForm(RecordBrowserTable table, NumberedEditorTable numbered, QWidget* owner)
@@ -30,6 +71,23 @@ NumberedEditorForm::NumberedEditorForm(RecordBrowserTable table, NumberedEditorT
   // Made now, not when the card is built: the year menu writes them before the first show.
   lblFile = platform::stateLabel(QStringLiteral("lblFile"), this);
   lblAnno = platform::stateLabel(QStringLiteral("lblAnno"), this);
+  lblInizio = platform::stateLabel(QStringLiteral("lblInizio"), this);
+  lblSolare = platform::stateLabel(QStringLiteral("lblSolare"), this);
+  cmdNumerazione = new PicturePushButton(QStringLiteral("cmdNumerazione"), QString::fromLatin1(numbered_.numberingPicture),
+                                         numbered_.numberingSize, QStringLiteral("Numerazione"), this);
+  cmdNumerazione->setVisible(false);  // shown once placed in the toolbar
+  statusHint()->add(cmdNumerazione, QString::fromUtf8(numbered_.numberingHint));
+  platform::on(cmdNumerazione, &QPushButton::clicked, this, &NumberedEditorForm::cmdNumerazioneClick);
+}
+
+void NumberedEditorForm::placeNumberingButton(const QString& toolbarButtonName) {
+  QAbstractButton* beside = toolbarButton(toolbarButtonName);
+  auto* group = beside ? qobject_cast<QBoxLayout*>(beside->parentWidget()->layout()) : nullptr;
+  Q_ASSERT_X(group, "NumberedEditorForm", "the numbering button placed beside a button the toolbar lacks");
+  if (!group) return;
+  cmdNumerazione->setParent(beside->parentWidget());
+  group->insertWidget(group->indexOf(beside), cmdNumerazione);
+  cmdNumerazione->setVisible(true);
 }
 
 void NumberedEditorForm::FormShow() {
@@ -88,6 +146,8 @@ void NumberedEditorForm::cmdNuovoClick() {
     reportArchiveFailure(table().boxes.newDocument, std::current_exception());
     return;
   }
+  lblInizio->setText(common::trimmed(start).isEmpty() ? QStringLiteral("1") : start);
+  lblSolare->setText(yearMark);
   ClearForm();
   if (QWidget* number = control(QString::fromLatin1(numbered_.numberControl)))
     platform::setControlText(number, *common::documentNumber(start, stored, yearMark, common::today()));

@@ -4,14 +4,17 @@
 // archive path into `lblFile`, the year into `lblAnno` and the caption, then shows it. Each
 // showing reads the editor's settings section into its header controls and clears the
 // document; closing writes the section back in one replace and returns to the picture menu.
-// New numbers the document from the kind's numbering section and the archive's count.
+// New numbers the document from the kind's numbering section and the archive's count; the
+// numbering button opens the numbering dialog for the kind.
 
+#include <QSize>
 #include <QString>
 #include <vector>
 
 #include "families/recordbrowser.h"
 
 class QLabel;
+class QPushButton;
 
 namespace families {
 
@@ -27,6 +30,11 @@ struct NumberedEditorTable {
   const char* numberControl;     // "txtNumFatt": where New writes the number
   const char* settingsSection;   // "Intestazione Studio"
   std::vector<SettingsKey> settings = {};  // read when shown, written trimmed when closed
+  // The numbering button `cmdNumerazione`: its picture, size (37 x 39, or 148 x 32 for a
+  // picture that carries its caption) and status text.
+  const char* numberingPicture = "numerazione.svg";
+  QSize numberingSize = QSize(37, 39);
+  const char* numberingHint = "";
 };
 
 class NumberedEditorForm : public RecordBrowserForm {
@@ -51,6 +59,13 @@ public:
   // wrote them.
   QLabel* lblFile = nullptr;
   QLabel* lblAnno = nullptr;
+  // The numbering values New read last: the start ("1" for a blank one) and the year mark.
+  QLabel* lblInizio = nullptr;
+  QLabel* lblSolare = nullptr;
+  // The numbering button. Made with the window, before its card is built, so that it can be
+  // pressed before the editor is first shown; the member places it in its toolbar
+  // (placeNumberingButton).
+  QPushButton* cmdNumerazione = nullptr;
 
   // New: reads the numbering section and checks its start, counts the archive, clears the
   // document and numbers it; then the member starts it (startDocument). A start that is no
@@ -71,6 +86,10 @@ protected:
 
   // What New does after the number: the member's date, time and focus.
   virtual void startDocument() {}
+
+  // Puts the numbering button into the toolbar group of `toolbarButtonName`, just before that
+  // button. Call after buildToolbar().
+  void placeNumberingButton(const QString& toolbarButtonName);
 
 private:
   NumberedEditorTable numbered_;

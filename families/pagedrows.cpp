@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/text.h"
@@ -43,8 +44,11 @@ PagedRows::PagedRows(const PagedRowsTable& table, const FieldBindings& bindings,
     stackLayout->addWidget(page, 0, 0);
     pages_.push_back(page);
   }
-  layout->addWidget(stack, 1);
+  // The pages keep their rows together, the pager right under them; what height is left
+  // stays below.
+  layout->addWidget(stack);
   if (table_.pager.back) layout->addWidget(buildPager(hints));
+  layout->addStretch(1);
 
   // The Tab key goes row after row, in number order.
   for (int i = 1; i < order_.size(); ++i) QWidget::setTabOrder(order_[i - 1], order_[i]);
@@ -81,6 +85,7 @@ QWidget* PagedRows::buildControl(const RowColumn& column, int row, const FieldBi
     edit->setAlignment(column.align | Qt::AlignVCenter);
     applyInputRule(edit, column.rule, recordField->capacity);
     edit->setText(binding->cleared);
+    if (column.usual) fitUsualText(edit, QString::fromUtf8(column.usual));
     control = edit;
   }
   control->setObjectName(binding->control);
@@ -104,13 +109,20 @@ QWidget* PagedRows::buildPage(int page, const FieldBindings& bindings, platform:
   bool captioned = false;
   for (const RowColumn& c : table_.columns) captioned = captioned || *c.caption;
 
+  // Every number takes the width of the widest, so that the fields of all blocks line up.
+  int numberWidth = 0;
+  if (table_.numbered) {
+    const QFontMetrics metrics(panel->font());
+    for (int n = table_.first; n <= table_.last; ++n)
+      numberWidth = std::max(numberWidth, metrics.horizontalAdvance(QStringLiteral("%1.").arg(n)));
+  }
+
   QGridLayout* grid = nullptr;
   for (int i = 0; i < table_.perPage; ++i) {
     const int row = firstRow + i;
     const int inBlock = i % perBlock;
     if (inBlock == 0) {
       if (grid) {
-        grid->setRowStretch(grid->rowCount(), 1);
         QFrame* line = platform::separator(panel);
         if (hints) hints->clearOn(line);
         column->addWidget(line);
@@ -135,6 +147,7 @@ QWidget* PagedRows::buildPage(int page, const FieldBindings& bindings, platform:
     if (table_.numbered) {
       auto* number = new QLabel(QStringLiteral("%1.").arg(row), panel);
       number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      number->setMinimumWidth(numberWidth);
       grid->addWidget(number, gridRow, gridColumn++);
     }
     for (int c = 0; c < fields; ++c) {
@@ -148,7 +161,6 @@ QWidget* PagedRows::buildPage(int page, const FieldBindings& bindings, platform:
       grid->addWidget(cell, gridRow, gridColumn++);
     }
   }
-  if (grid) grid->setRowStretch(grid->rowCount(), 1);
   if (table_.note) {
     auto* note = new QLabel(QString::fromUtf8(table_.note), panel);
     platform::setTextColour(note, QColor(0x1F, 0x3A, 0x5A));
@@ -157,6 +169,9 @@ QWidget* PagedRows::buildPage(int page, const FieldBindings& bindings, platform:
     note->setFont(italic);
     column->addWidget(note);
   }
+  // The captions stay on the first row and the note under the last: what height is left
+  // stays below them.
+  column->addStretch(1);
   return panel;
 }
 

@@ -30,6 +30,7 @@ struct RowColumn {
   Qt::Alignment align = Qt::AlignLeft;
   bool highlight = false;       // stands on its highlight rectangle `eff<stem>NN`
   const char* accessible = nullptr;  // what a screen reader calls it when there is no caption
+  const char* usual = nullptr;  // the text it usually holds at its longest, always shown whole
 };
 
 // Where Enter in a field of the rows takes the focus.

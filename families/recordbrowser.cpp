@@ -26,6 +26,18 @@ namespace families {
 
 namespace {
 
+// How far a field stands inside its highlight (platform::HighlightField).
+constexpr int kHighlightInset = 3;
+
+// Gives the captions of each column the width of the column's widest.
+void alignCaptions(const std::vector<std::vector<QLabel*>>& columns) {
+  for (const auto& column : columns) {
+    int width = 0;
+    for (QLabel* caption : column) width = std::max(width, caption->sizeHint().width());
+    for (QLabel* caption : column) caption->setFixedWidth(width);
+  }
+}
+
 struct Standard {
   const char* name;
   const char* picture;
@@ -173,6 +185,8 @@ QAbstractButton* RecordBrowserForm::buildFieldButton(const FieldButton& b, QWidg
   } else {
     auto* push = platform::button(name, QString::fromUtf8(b.caption), parent);
     if (b.accessible) push->setAccessibleName(QString::fromUtf8(b.accessible));
+    // As wide as its caption: the field beside it takes the rest of the row.
+    push->setSizePolicy(QSizePolicy::Fixed, push->sizePolicy().verticalPolicy());
     button = push;
   }
   hints_->add(button, QString::fromUtf8(b.hint));
@@ -226,6 +240,7 @@ QWidget* RecordBrowserForm::buildFieldCell(const FieldCell& spec, const QList<Fi
     edit->setText(binding->cleared);
     if (isNumberRule(spec.rule)) numberFields_.push_back({name, recordField->capacity});
     if (recordField->capacity <= 2) edit->setFixedWidth(44);
+    if (spec.usual) fitUsualText(edit, QString::fromUtf8(spec.usual));
     input = edit;
   }
   order << input;
@@ -253,6 +268,9 @@ QWidget* RecordBrowserForm::buildFieldCell(const FieldCell& spec, const QList<Fi
     line->addWidget(buildFieldButton(*found, input, box));
   }
   if (spec.trailer) line->addWidget(fieldCaption(QString::fromUtf8(spec.trailer), box));
+  // A button or caption at the end of the line keeps the inset of a field on its highlight,
+  // so that it stands as far from the panel's edge as the fields do.
+  if (spec.trailer || !buttonNames.isEmpty()) line->setContentsMargins(0, 0, kHighlightInset, 0);
   layout->addLayout(line, 1);
   return box;
 }
@@ -288,11 +306,8 @@ FieldRows RecordBrowserForm::buildFieldRows(const std::vector<FieldRow>& rows, c
   }
   layout->addStretch(1);
   if (captions == CaptionPlacement::Beside) {
-    for (const auto& column : columns) {
-      int width = 0;
-      for (QLabel* caption : column) width = std::max(width, caption->sizeHint().width());
-      for (QLabel* caption : column) caption->setFixedWidth(width);
-    }
+    alignCaptions(columns);
+    made.besideColumns = std::move(columns);
   }
   return made;
 }
@@ -327,13 +342,21 @@ QList<QWidget*> RecordBrowserForm::buildCardSections(const std::vector<CardSecti
                                                     const QList<FieldButton>& buttons, CaptionPlacement captions) {
   QList<QWidget*> panels;
   QList<QWidget*> ring;
+  // Captions beside their fields share one width per column over all the sections, so that
+  // the fields of the card line up from section to section.
+  std::vector<std::vector<QLabel*>> columns;
   for (const CardSection& section : sections) {
     const FieldRows rows = buildFieldRows(section.rows, buttons, {}, captions);
     ring += rows.order;
+    for (std::size_t c = 0; c < rows.besideColumns.size(); ++c) {
+      if (columns.size() <= c) columns.resize(c + 1);
+      columns[c].insert(columns[c].end(), rows.besideColumns[c].begin(), rows.besideColumns[c].end());
+    }
     panels << buildSection(QString::fromLatin1(section.name), QString::fromLatin1(section.picture),
                            QString::fromUtf8(section.description), rows.content,
                            section.title ? QString::fromUtf8(section.title) : QString());
   }
+  alignCaptions(columns);
   new platform::EnterChain(ring, true, this);
   return panels;
 }
@@ -470,7 +493,9 @@ QWidget* RecordBrowserForm::buildBoard() {
 void RecordBrowserForm::centreBoard(QWidget* board) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
-  layout->addWidget(board, 0, 0, Qt::AlignCenter);
+  // As wide as the window lets it be, up to the board's own limit, so that the fields get the
+  // room a wide screen has; as high as its content. Centred both ways.
+  layout->addWidget(board, 0, 0, Qt::AlignVCenter);
 }
 
 void RecordBrowserForm::buildColumnCard(const std::vector<CardSection>& sections, const QList<FieldButton>& buttons,

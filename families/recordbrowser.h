@@ -114,7 +114,8 @@ struct FieldButton {
 
 // One field of a row: its record field, the caption above it, its input rule, its
 // alignment, the buttons right of it (their names separated by blanks), its share of the
-// row's width and a caption right of it, if any.
+// row's width, a caption right of it, if any, and the text it usually holds at its longest
+// (`families::usual`), which its edit always shows whole.
 struct FieldCell {
   const char* field;
   const char* caption;
@@ -123,6 +124,7 @@ struct FieldCell {
   const char* buttons = nullptr;
   int stretch = 1;
   const char* trailer = nullptr;
+  const char* usual = nullptr;
 };
 using FieldRow = std::vector<FieldCell>;
 
@@ -131,10 +133,12 @@ using FieldRow = std::vector<FieldCell>;
 enum class CaptionPlacement { Above, Beside };
 
 // The controls buildFieldRows made: the field controls in table order (without the check
-// boxes, which Enter skips), for the Enter ring.
+// boxes, which Enter skips), for the Enter ring, and the captions beside their fields by
+// column (none for captions above).
 struct FieldRows {
   QWidget* content = nullptr;
   QList<QWidget*> order;
+  std::vector<std::vector<QLabel*>> besideColumns;
 };
 
 // One framed section of a card: its name (the panel `shp<name>`, the picture `img<name>`),
@@ -256,7 +260,8 @@ protected:
   // The board of a card, `panContenuto`, at most 1240 by 900 pixels; the window and the board
   // clear the status hint, and the card's attachment slots are made first.
   QWidget* buildBoard();
-  // Places `board` in the middle of the window, 10 pixels from its edges.
+  // Places `board` in the middle of the window, 10 pixels from its edges: as wide as the
+  // window allows up to the board's largest width, as high as its content.
   void centreBoard(QWidget* board);
   // A card laid out in one column of the board: the toolbar, the sections of the table
   // (buildCardSections), the status bar showing `readyText` at the bottom; the board centred

@@ -76,7 +76,7 @@ SearchWindow::SearchWindow(SearchWindowTable table, QWidget* owner)
     edit->setObjectName(c.edit);
     auto* field = new platform::HighlightField(edit, c.highlight, panAvvio);
     QLabel* caption = platform::labelFor(edit, c.caption, panAvvio);
-    caption->setObjectName(campoName(i + 1));
+    caption->setObjectName(c.label.isEmpty() ? campoName(i + 1) : c.label);
     auto* cell = new QVBoxLayout;
     cell->setSpacing(2);
     cell->addWidget(caption);
@@ -181,6 +181,7 @@ void SearchWindow::btnCercaClick() {
     platform::showMessage(this, common::archiveErrorMessage());
     return;
   }
+  if (table_.order == ListOrder::Sorted) sortLines(listed);
   const qsizetype found = listed.size();
   panContainer->lstRecords->setLines(std::move(listed));
   panContainer->lblTrovate->setText(countText(table_.countWord, found));

@@ -29,6 +29,7 @@ struct SearchCriterion {
   QString caption;    // "Cognome:"
   QString field;      // "Cognome"
   QString highlight;  // "effCampo01"
+  QString label = {};  // the caption's objectName; empty: "lblCampo" + its place in the table
 };
 
 // A caller tag and the window it fills.
@@ -57,6 +58,7 @@ struct SearchWindowTable {
   int itemWidth = 1600;
   QString printTitle;     // of the list report
   QList<CallerTag> tags;  // in the order they are compared
+  ListOrder order = ListOrder::Archive;  // of the lines listed; find-next and the print follow it
 };
 
 class SearchWindow : public platform::FixedDialog {

@@ -31,25 +31,28 @@ using families::FieldButton;
 using families::FieldRow;
 using families::ToolbarGroup;
 using Rule = families::InputRule;
+namespace usual = families::usual;
 
 const std::vector<FieldRow>& personalRows() {
   static const std::vector<FieldRow> rows = {
-      {{"Cognome", "Cognome:"}, {"Nome", "Nome:"}, {.field = "CodFisc", .caption = "Codice fiscale:", .rule = Rule::Upper, .buttons = "btnCodFisc"}},
+      {{"Cognome", "Cognome:"}, {"Nome", "Nome:"}, {.field = "CodFisc", .caption = "Codice fiscale:", .rule = Rule::Upper, .buttons = "btnCodFisc", .usual = usual::kTaxCode}},
       {{.field = "Sesso", .caption = "Sesso:", .rule = Rule::Upper, .align = Qt::AlignCenter, .stretch = 0},
-       {.field = "DataNasc", .caption = "Data di nascita:", .align = Qt::AlignCenter},
-       {.field = "ComuneNasc", .caption = "Comune di nascita:", .stretch = 2},
+       {.field = "DataNasc", .caption = "Data di nascita:", .align = Qt::AlignCenter, .usual = usual::kDate},
+       {.field = "ComuneNasc", .caption = "Comune di nascita:", .stretch = 2, .usual = usual::kTown},
        {.field = "ProvNasc", .caption = "Prov.", .rule = Rule::Province, .stretch = 0},
-       {.field = "Iva", .caption = "Partita IVA:", .rule = Rule::Digits, .buttons = "btnIva"}},
+       {.field = "Iva", .caption = "Partita IVA:", .rule = Rule::Digits, .buttons = "btnIva", .usual = usual::kVatNumber}},
       {{.field = "Indirizzo", .caption = "Via e numero civico:", .stretch = 2},
-       {.field = "Cap", .caption = "CAP:", .stretch = 0},
-       {.field = "ComuneRes", .caption = "Comune di residenza:", .stretch = 2},
+       {.field = "Cap", .caption = "CAP:", .stretch = 0, .usual = usual::kPostcode},
+       {.field = "ComuneRes", .caption = "Comune di residenza:", .stretch = 2, .usual = usual::kTown},
        {.field = "ProvRes", .caption = "Prov.", .rule = Rule::Province, .stretch = 0}},
       {{"TelCasa", "Tel. casa:"}, {"TelUff", "Tel. ufficio:"}, {"TelCel", "Tel. cellulare:"}},
       {{"Fax", "Fax:"}, {"Recapito", "Recapito preferenziale:"}, {.field = "Email", .caption = "E-mail:", .rule = Rule::Email, .buttons = "btnEmail"}},
       {{"Orari", "Giorni e orari preferiti per appuntamenti:"}},
-      {{.field = "Iban", .caption = "IBAN:", .rule = Rule::Upper, .buttons = "btnIvaMan", .stretch = 2}, {"Intestatario", "Intestatario C/C:"}},
+      {{.field = "Iban", .caption = "IBAN:", .rule = Rule::Upper, .buttons = "btnIvaMan", .stretch = 2, .usual = usual::kIban},
+       {"Intestatario", "Intestatario C/C:"}},
       {{"Professione", "Professione:"},
-       {.field = "Carta", .caption = "Carta di credito n.", .rule = Rule::Digits, .buttons = "btnCarta"},
+       {.field = "Carta", .caption = "Carta di credito n.", .rule = Rule::Digits, .buttons = "btnCarta",
+        .usual = usual::kCardNumber},
        {.field = "ScadeCarta", .caption = "Scadenza:", .align = Qt::AlignCenter}},
       {{"Pagamento", "Modalità di pagamento:"}, {"Medico", "Medico:"}, {"Tessera", "Tessera sanitaria n."}},
       {{"Note", "Note:"}, {.field = "Privacy", .caption = "Titolare trattamento dati:", .buttons = "btnPrivacy"}},
@@ -176,14 +179,13 @@ QString TfrmPazienti::settingsFailureMessage() {
 
 TfrmPazienti::TfrmPazienti(QWidget* owner) : RecordBrowserForm(patientTable(), owner) {
   setGradientBackground(true);
+  // Its size when not maximised; never less than its content needs.
+  resize(1016, 713);
 }
 
 void TfrmPazienti::buildContent() {
-  statusHint()->clearOn(this);
-
-  auto* board = new QWidget(this);
-  board->setObjectName(QStringLiteral("panContenuto"));
-  statusHint()->clearOn(board);
+  // The board with the card's attachment slots (hidden labels the attachments dialog fills).
+  QWidget* board = buildBoard();
   auto* boardLayout = new QVBoxLayout(board);
   boardLayout->setContentsMargins(0, 0, 0, 0);
   boardLayout->setSpacing(8);
@@ -201,12 +203,10 @@ void TfrmPazienti::buildContent() {
   boardLayout->addLayout(middle, 1);
   boardLayout->addWidget(buildStatusBar(readyText()));
 
+  // The board fills the window up to its largest size, centred on a wider screen.
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
   layout->addWidget(board, 0, 0);
-
-  // The attachment slots of the card: hidden labels the attachments dialog fills.
-  buildAttachmentSlots();
 
   chooseSection(1);
   showServicePage(1);
@@ -344,8 +344,8 @@ const families::PagedRowsTable& notesTable() {
 // The services performed: 96 rows, 16 a page on six pages with the pager below them.
 const families::PagedRowsTable& servicesTable() {
   static const families::PagedRowsTable table = {
-      .columns = {{.stem = "DataPrest", .caption = "Data:", .width = 2, .align = Qt::AlignCenter},
-                  {.stem = "OraPrest", .caption = "Ora:", .width = 1, .align = Qt::AlignCenter},
+      .columns = {{.stem = "DataPrest", .caption = "Data:", .width = 2, .align = Qt::AlignCenter, .usual = usual::kDate},
+                  {.stem = "OraPrest", .caption = "Ora:", .width = 1, .align = Qt::AlignCenter, .usual = "00:00"},
                   {.stem = "TipoPrest", .caption = "Prestazione eseguita ed esito:", .width = 7},
                   {.stem = "ImpPrest", .caption = "Importo:", .width = 2, .align = Qt::AlignRight}},
       .first = 1,
@@ -361,8 +361,9 @@ const families::PagedRowsTable& servicesTable() {
 // The therapies: 18 rows on one page.
 const families::PagedRowsTable& therapiesTable() {
   static const families::PagedRowsTable table = {
-      .columns = {{.stem = "InizioTerap", .caption = "Data inizio:", .width = 2, .align = Qt::AlignCenter},
-                  {.stem = "FineTerap", .caption = "Data fine:", .width = 2, .align = Qt::AlignCenter},
+      .columns = {{.stem = "InizioTerap", .caption = "Data inizio:", .width = 2, .align = Qt::AlignCenter,
+                   .usual = usual::kDate},
+                  {.stem = "FineTerap", .caption = "Data fine:", .width = 2, .align = Qt::AlignCenter, .usual = usual::kDate},
                   {.stem = "Terapia", .caption = "Terapia:", .width = 7},
                   {.stem = "Costo", .caption = "Costo:", .width = 2, .align = Qt::AlignRight}},
       .first = 1,
@@ -461,7 +462,7 @@ QWidget* TfrmPazienti::buildFolder() {
   right->addWidget(openButton, 0, Qt::AlignHCenter);
   right->addWidget(where);
   right->addStretch(1);
-  layout->addWidget(xray, 0, 0);
+  layout->addWidget(xray, 0, 0, Qt::AlignTop);
   layout->addLayout(right, 0, 1);
   layout->addWidget(backup, 1, 0, 1, 2);
   layout->setColumnStretch(1, 1);

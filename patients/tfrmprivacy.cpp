@@ -17,6 +17,7 @@
 #include "common/rtfdocument.h"
 #include "common/text.h"
 #include "families/controlfilledreport.h"
+#include "families/fieldinput.h"
 #include "families/generateddocument.h"
 #include "patients/tfrmpazienti.h"
 #include "platform/guard.h"
@@ -250,7 +251,8 @@ enum class Rule { None, Digits, Upper };
 enum class Group { Practice, Patient, Signature };
 
 // The fields in the order of the Enter chain; `row` places them in their group, `key` is
-// the practice datum's settings key.
+// the practice datum's settings key, `usual` the text the field usually holds at its longest,
+// which it always shows whole.
 struct Field {
   const char* name;
   const char* caption;  // the label; for a province, its accessible name (it has no label)
@@ -260,29 +262,37 @@ struct Field {
   Group group;
   int row;
   const char* key;
+  const char* usual = nullptr;
 };
+
+namespace usual = families::usual;
 
 const Field kFields[] = {
     {"txtStudioDent", "Studio Medico:", Kind::Edit, Rule::None, false, Group::Practice, 0, "Studio Medico"},
     {"txtTelDent", "Recapiti telefonici:", Kind::Edit, Rule::None, false, Group::Practice, 1, "Recapiti Studio"},
-    {"txtIvaDent", "Partita IVA:", Kind::Edit, Rule::Digits, false, Group::Practice, 2, "Partita Iva Studio"},
-    {"txtCodFiscDent", "C.F.", Kind::Edit, Rule::Upper, false, Group::Practice, 2, "Codice Fiscale Studio"},
-    {"txtCittaDent", "Comune sede legale:", Kind::Edit, Rule::None, false, Group::Practice, 3, "Comune Sede"},
+    {"txtIvaDent", "Partita IVA:", Kind::Edit, Rule::Digits, false, Group::Practice, 2, "Partita Iva Studio",
+     usual::kVatNumber},
+    {"txtCodFiscDent", "C.F.", Kind::Edit, Rule::Upper, false, Group::Practice, 2, "Codice Fiscale Studio",
+     usual::kTaxCode},
+    {"txtCittaDent", "Comune sede legale:", Kind::Edit, Rule::None, false, Group::Practice, 3, "Comune Sede",
+     usual::kTown},
     {"txtProvDent", "Provincia sede legale", Kind::Province, Rule::Upper, false, Group::Practice, 3, "Provincia Sede"},
     {"txtIndirizzoDent", "Via e numero civico:", Kind::Edit, Rule::None, false, Group::Practice, 4, "Via Sede"},
-    {"txtCapDent", "CAP:", Kind::Edit, Rule::None, false, Group::Practice, 4, "Cap Sede"},
+    {"txtCapDent", "CAP:", Kind::Edit, Rule::None, false, Group::Practice, 4, "Cap Sede", usual::kPostcode},
     {"txtPaziente", "Cognome e nome Paziente:", Kind::Edit, Rule::None, false, Group::Patient, 0, nullptr},
-    {"txtComuneNasc", "Comune di nascita:", Kind::Edit, Rule::None, false, Group::Patient, 1, nullptr},
+    {"txtComuneNasc", "Comune di nascita:", Kind::Edit, Rule::None, false, Group::Patient, 1, nullptr, usual::kTown},
     {"txtProvNasc", "Provincia di nascita", Kind::Province, Rule::Upper, false, Group::Patient, 1, nullptr},
-    {"txtDataNasc", "Data di nascita:", Kind::Edit, Rule::None, true, Group::Patient, 1, nullptr},
-    {"txtCodFisc", "C.F.", Kind::Edit, Rule::Upper, false, Group::Patient, 2, nullptr},
-    {"txtComuneRes", "Comune di residenza:", Kind::Edit, Rule::None, false, Group::Patient, 3, nullptr},
+    // The date of birth opens the next row: beside a whole town and its province it would
+    // not fit in the form's width.
+    {"txtDataNasc", "Data di nascita:", Kind::Edit, Rule::None, true, Group::Patient, 2, nullptr, usual::kDate},
+    {"txtCodFisc", "C.F.", Kind::Edit, Rule::Upper, false, Group::Patient, 2, nullptr, usual::kTaxCode},
+    {"txtComuneRes", "Comune di residenza:", Kind::Edit, Rule::None, false, Group::Patient, 3, nullptr, usual::kTown},
     {"txtProvRes", "Provincia di residenza", Kind::Province, Rule::Upper, false, Group::Patient, 3, nullptr},
     {"txtIndirizzo", "Via e numero civico:", Kind::Edit, Rule::None, false, Group::Patient, 4, nullptr},
-    {"txtCapRes", "CAP:", Kind::Edit, Rule::None, false, Group::Patient, 4, nullptr},
+    {"txtCapRes", "CAP:", Kind::Edit, Rule::None, false, Group::Patient, 4, nullptr, usual::kPostcode},
     {"txtRecapito", "Tel.", Kind::Edit, Rule::None, false, Group::Patient, 5, nullptr},
     {"txtPrivacy", "Titolare Privacy:", Kind::Edit, Rule::None, false, Group::Patient, 5, nullptr},
-    {"txtData", "Data:", Kind::Edit, Rule::None, true, Group::Signature, 0, nullptr},
+    {"txtData", "Data:", Kind::Edit, Rule::None, true, Group::Signature, 0, nullptr, usual::kDate},
     {"txtLuogo", "Luogo:", Kind::Edit, Rule::None, false, Group::Signature, 0, "Luogo"},
 };
 
@@ -334,10 +344,8 @@ TfrmPrivacy::TfrmPrivacy(QWidget* owner)
     } else {
       auto* edit = new QLineEdit(parent);
       edit->setObjectName(name);
-      if (entry.centred) {
-        edit->setAlignment(Qt::AlignCenter);
-        edit->setMinimumWidth(90);  // a whole date
-      }
+      if (entry.centred) edit->setAlignment(Qt::AlignCenter);
+      if (entry.usual) families::fitUsualText(edit, QString::fromLatin1(entry.usual));
       if (entry.rule == Rule::Digits) platform::applyDigitKeyFilter(edit);
       if (entry.rule == Rule::Upper) platform::applyUpperCaseOnTyping(edit);
       line->addWidget(platform::labelFor(edit, QString::fromUtf8(entry.caption), parent));

@@ -31,6 +31,18 @@ private:
 
 bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+namespace {
+
+// The field's largest size grown by the highlight's margins: a field of fixed width (a
+// province, a sex) keeps its highlight as tight as itself.
+QSize grownMaximum(const QWidget* field) {
+  const QSize most = field->maximumSize();
+  return QSize(most.width() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : most.width() + 2 * kHighlightMargin,
+               most.height() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : most.height() + 2 * kHighlightMargin);
+}
+
+}  // namespace
+
 HighlightField::HighlightField(QWidget* field, const QString& highlightName, QWidget* parent)
     : QWidget(parent), field_(field), highlight_(new QFrame(this)) {
   highlight_->setObjectName(highlightName);
@@ -42,25 +54,36 @@ HighlightField::HighlightField(QWidget* field, const QString& highlightName, QWi
   field_->setParent(this);
   field_->installEventFilter(this);
   setFocusProxy(field_);
+  // The pair is laid out as the field would be: it grows as the field may, never beyond it.
+  setSizePolicy(field_->sizePolicy());
+  setMaximumSize(grownMaximum(field_));
+  // A field whose size hints change later asks its parent, this, to be laid out again.
+  installEventFilter(this);
 }
 
 QSize HighlightField::sizeHint() const {
-  return field_->sizeHint() + QSize(2 * kHighlightMargin, 2 * kHighlightMargin);
+  return field_->sizeHint().expandedTo(field_->minimumSize()).boundedTo(field_->maximumSize()) +
+         QSize(2 * kHighlightMargin, 2 * kHighlightMargin);
 }
 
 QSize HighlightField::minimumSizeHint() const {
-  return field_->minimumSizeHint() + QSize(2 * kHighlightMargin, 2 * kHighlightMargin);
+  return field_->minimumSizeHint().expandedTo(field_->minimumSize()).boundedTo(field_->maximumSize()) +
+         QSize(2 * kHighlightMargin, 2 * kHighlightMargin);
 }
 
 void HighlightField::resizeEvent(QResizeEvent*) {
-  highlight_->setGeometry(rect());
+  // The field takes what its limits allow of the space, the highlight lies just around it.
   field_->setGeometry(rect().adjusted(kHighlightMargin, kHighlightMargin, -kHighlightMargin, -kHighlightMargin));
+  highlight_->setGeometry(field_->geometry().adjusted(-kHighlightMargin, -kHighlightMargin, kHighlightMargin, kHighlightMargin));
 }
 
 bool HighlightField::eventFilter(QObject* watched, QEvent* event) {
   if (watched == field_) {
     if (event->type() == QEvent::FocusIn) highlight_->setVisible(true);
     if (event->type() == QEvent::FocusOut) highlight_->setVisible(false);
+  } else if (watched == this && event->type() == QEvent::LayoutRequest) {
+    // The field's hints changed (a width fitted to its usual text): the pair's change too.
+    updateGeometry();
   }
   return false;
 }
@@ -237,13 +260,53 @@ void normaliseOnLeaving(QLineEdit* edit, QString (*normal)(const QString&)) {
 QString amountText(const QString& text) { return common::normalisedAmount(common::trimmed(text)); }
 }  // namespace
 
+namespace {
+
+// A number field entered while it shows only its zero ("0,00", "0") takes the first digit
+// or comma typed in place of the zero: clicking into the field and typing 12,50 gives
+// 12,50, not 0,0012,50 (which would turn back into 0,00 when left, the typed value lost).
+// Only the first key after entering: a value typed through the text of zero (0,005) keeps
+// every key.
+class ZeroReplacedByTyping : public QObject {
+public:
+  ZeroReplacedByTyping(QLineEdit* edit, QString zero) : QObject(edit), edit_(edit), zero_(std::move(zero)) {}
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      armed_ = edit_->text() == zero_;
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const bool armed = armed_;
+    armed_ = false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    if (!armed || text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+      return false;
+    const QChar c = text.at(0);
+    const bool number = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',');
+    if (number && edit_->text() == zero_ && !edit_->hasSelectedText() && !edit_->isReadOnly()) edit_->selectAll();
+    return false;
+  }
+
+private:
+  QLineEdit* edit_;
+  QString zero_;
+  bool armed_ = false;
+};
+
+}  // namespace
+
 void applyAmountInput(QLineEdit* edit) {
   applyDecimalKeyFilter(edit);
+  edit->installEventFilter(new ZeroReplacedByTyping(edit, QStringLiteral("0,00")));
   normaliseOnLeaving(edit, &amountText);
 }
 
 void applyWholeNumberInput(QLineEdit* edit) {
   applyDigitKeyFilter(edit);
+  edit->installEventFilter(new ZeroReplacedByTyping(edit, QStringLiteral("0")));
   normaliseOnLeaving(edit, &wholeNumberText);
 }
 

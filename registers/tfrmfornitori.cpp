@@ -20,6 +20,7 @@ using families::FieldButton;
 using families::standardButton;
 using families::ToolbarGroup;
 using Rule = families::InputRule;
+namespace usual = families::usual;
 
 
 const std::vector<families::CardSection>& sections() {
@@ -29,17 +30,22 @@ const std::vector<families::CardSection>& sections() {
         {{"Recapito", "Recapito preferenziale:"},
          {.field = "IndirizzoRes", .caption = "Via / Piazza e numero civico:", .stretch = 2},
          {.field = "ProvRes", .caption = "Prov.", .rule = Rule::Province, .stretch = 0}},
-        {{"ComuneRes", "Città:"}, {.field = "CapRes", .caption = "CAP:", .align = Qt::AlignCenter, .stretch = 0},
+        {{.field = "ComuneRes", .caption = "Città:", .usual = usual::kTown},
+         {.field = "CapRes", .caption = "CAP:", .align = Qt::AlignCenter, .stretch = 0, .usual = usual::kPostcode},
          {.field = "Pagamento", .caption = "Modalità di pagamento:", .stretch = 2}}}},
       {"Contatti", "sez_contatti.svg", "Recapiti",
        {{{"TelCasa", "Tel. casa:"}, {"TelUff", "Tel. ufficio:"}, {"TelCel", "Tel. cellulare:"}},
         {{"Fax", "Fax:"}, {.field = "Email", .caption = "E-mail:", .rule = Rule::Email, .buttons = "btnEmail", .stretch = 2}}}},
       {"Fiscale", "sez_fiscale.svg", "Dati fiscali e di pagamento",
-       {{{.field = "CodFisc", .caption = "Codice fiscale:", .rule = Rule::Upper, .buttons = "btnCodFisc"},
-         {.field = "Carta", .caption = "Carta di credito n.", .rule = Rule::Digits, .buttons = "btnCarta"},
+       {{{.field = "CodFisc", .caption = "Codice fiscale:", .rule = Rule::Upper, .buttons = "btnCodFisc",
+          .usual = usual::kTaxCode},
+         {.field = "Carta", .caption = "Carta di credito n.", .rule = Rule::Digits, .buttons = "btnCarta",
+          .usual = usual::kCardNumber},
          {"ScadeCarta", "Scadenza:"}},
-        {{.field = "PartitaIva", .caption = "Partita IVA:", .rule = Rule::Digits, .buttons = "btnPartitaIva"},
-         {.field = "Iban", .caption = "IBAN:", .rule = Rule::Upper, .buttons = "btnIban", .stretch = 2}}}},
+        {{.field = "PartitaIva", .caption = "Partita IVA:", .rule = Rule::Digits, .buttons = "btnPartitaIva",
+          .usual = usual::kVatNumber},
+         {.field = "Iban", .caption = "IBAN:", .rule = Rule::Upper, .buttons = "btnIban", .stretch = 2,
+          .usual = usual::kIban}}}},
       {"Merce", "sez_merce.svg", "Articoli e ordini",
        {{{"Articoli", "Articoli forniti:"}}, {{"Offerte", "Offerte e sconti:"}, {"Ordine", "Modalità di ordine merce:"}}}},
       {"Note", "sez_note.svg", "Questioni in sospeso e note",

@@ -94,7 +94,9 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
     return true;
   });
 
+  // Closer than the rows below, so that the title fits whole between its two pictures.
   auto* head = new QHBoxLayout;
+  head->setSpacing(6);
   head->addWidget(imgTitolo);
   head->addWidget(title, 1);
   head->addWidget(imgMagazzino);

@@ -13,6 +13,7 @@
 #include "platform/registry.h"
 #include "registers/registerwindows.h"
 #include "tests/support/scriptedmodal.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 
@@ -117,6 +118,8 @@ protected:
   }
   void TearDown() override { StartupRegistry::clear(); }
 
+  // The editors write their settings when they close: into a folder of the test's own.
+  testing_support::TempProgramFolder folder_;
   testing_support::ScriptedModal modal_;
 };
 

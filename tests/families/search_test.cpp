@@ -181,6 +181,86 @@ TEST_F(ListArchive, AnArchiveThatCannotBeOpenedThrows) {
   EXPECT_THROW(list(CriteriaTest(cardLayout(), {}, {})), common::ArchiveError);
 }
 
+TEST(SortedList, LettersCompareAsCapitalsAndEveryOtherCharacterByItsCode) {
+  // Each line sorts strictly before the next one.
+  const char* const ascending[] = {
+      "",         // the empty line first
+      " Z",       // a blank before every letter and digit
+      "0",        "9",  "@",
+      "a",        // a line that begins another sorts first
+      "ab",       "abcdefgh", "ABCDEFGH1", "abcdefgh2", "AC",  "b",
+      "z",        "Za",  // "za" and "Za" would be equal: the second letter decides
+      "[",        "\\",  "]",  "^",
+      "_",        // the six characters between "Z" and "a" come after every letter
+      "`",        "{",   "~",
+      "\xC3\x80",  // À: accented letters by their code, after the ASCII characters
+      "\xC3\xA0",  // à
+      "\xC3\xBF",  // ÿ
+      "\xE2\x82\xAC",  // €, above ÿ by its code
+      "\xE2\x84\xA2",  // ™
+      "\xE2\x84\xA2" "a",
+  };
+  for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
+    const QString a = s(ascending[i]);
+    const QString b = s(ascending[i + 1]);
+    EXPECT_TRUE(families::sortsBefore(a, b)) << ascending[i] << " < " << ascending[i + 1];
+    EXPECT_FALSE(families::sortsBefore(b, a)) << ascending[i + 1] << " > " << ascending[i];
+  }
+  // a to z and A to Z are the same letters; an accented letter and its capital are not.
+  const std::pair<const char*, const char*> equal[] = {{"rossi", "ROSSI"}, {"Emocromo", "eMOCROMO"}, {"x_y", "X_Y"}};
+  for (const auto& [a, b] : equal) {
+    EXPECT_FALSE(families::sortsBefore(s(a), s(b))) << a << " / " << b;
+    EXPECT_FALSE(families::sortsBefore(s(b), s(a))) << a << " / " << b;
+  }
+  EXPECT_TRUE(families::sortsBefore(s("\xC3\x80"), s("\xC3\xA0")));  // À before à
+
+  // The sort puts the same lines, given last first, in the same order.
+  families::ListedRecords listed;
+  QStringList expected;
+  for (std::size_t i = 0; i < std::size(ascending); ++i) {
+    expected << s(ascending[i]);
+    listed.lines.prepend(s(ascending[i]));
+    listed.records.insert(listed.records.begin(), qint64(i));
+  }
+  families::sortLines(listed);
+  EXPECT_EQ(listed.lines, expected);
+  for (std::size_t i = 0; i < listed.records.size(); ++i) EXPECT_EQ(listed.records[i], qint64(i));
+}
+
+TEST(SortedList, SortingIsStableAndEveryLineKeepsItsRecord) {
+  families::ListedRecords listed;
+  const char* const lines[] = {"beta", "_fine", "Alfa", "BETA", "alfa", "Beta", "zeta", "[x]"};
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    listed.lines << s(lines[i]);
+    listed.records.push_back(qint64(10 * i));
+  }
+  families::sortLines(listed);
+  EXPECT_EQ(listed.lines,
+            (QStringList{s("Alfa"), s("alfa"), s("beta"), s("BETA"), s("Beta"), s("zeta"), s("[x]"), s("_fine")}));
+  EXPECT_EQ(listed.records, (std::vector<qint64>{20, 40, 0, 30, 50, 60, 70, 10}));
+
+  families::ListedRecords none;
+  families::sortLines(none);
+  EXPECT_EQ(none.size(), 0);
+}
+
+TEST_F(ListArchive, ASortedListingIsFoundAgainInTheOrderShown) {
+  write({card(s("verdi"), s("A")), card(s("Rossi"), s("B")), card(s("ROSSI"), s("B")), card(s("_Ospite"), {}),
+         card(s("bianchi"), s("C"))});
+  families::ListedRecords out = list(CriteriaTest(cardLayout(), {}, {}));
+  families::sortLines(out);
+  EXPECT_EQ(out.records, (std::vector<qint64>{4, 1, 2, 0, 3}));
+  // Find-next walks the lines as shown: "rossi" finds records 1 and 2, in that order, then wraps.
+  QString lastFind;
+  int selected = -1;
+  std::vector<qint64> found;
+  for (int press = 0; press < 3; ++press) {
+    selected = families::findNextInList(out.lines, selected, s("rossi"), lastFind);
+    found.push_back(out.records[std::size_t(selected)]);
+  }
+  EXPECT_EQ(found, (std::vector<qint64>{1, 2, 1}));
+}
+
 // A find sequence: each press of "Trova" with its text and the line selected after it.
 struct FindStep {
   const char* typed;

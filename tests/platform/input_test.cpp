@@ -119,3 +119,43 @@ TEST(StatusHint, ControlsWriteTheirHintBackgroundsClearItFieldsLeaveIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Clicking into a number field that shows its zero and typing a value gives the value, not
+// the zero with the value after it (which the leaving rule would turn back into zero).
+TEST(NumberFields, TypingIntoTheZeroReplacesIt) {
+  const struct {
+    bool amount;
+    const char* shown;
+    const char* typed;
+    const char* after;  // the text when left
+  } cases[] = {
+      {true, "0,00", "12,50", "12,50"},
+      {true, "0,00", ",5", "0,50"},
+      {true, "5,00", "1", "5,001"},  // a real value is typed into as usual
+      {true, "", "0,005", "0,005"},  // typed through the text of zero: every key kept
+      {true, "0,00", "0,005", "0,005"},
+      {false, "0", "7", "7"},
+      {false, "3", "7", "37"},
+  };
+  for (const auto& c : cases) {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    if (c.amount)
+      platform::applyAmountInput(edit);
+    else
+      platform::applyWholeNumberInput(edit);
+    edit->setText(QString::fromLatin1(c.shown));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->setCursorPosition(int(edit->text().size()));  // where a click at its end puts it
+    QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+    platform::commitEdit(edit);  // as leaving it does
+    EXPECT_EQ(edit->text(), QString::fromLatin1(c.after)) << c.shown << " + " << c.typed;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "clinical/analysisexport.h"
+
+#include "clinical/analysisrecord.h"
+
+namespace {
+
+// One exported column: the grid's name, header and width, the width of its header cell in
+// the file (two differ from the grid's), the record field it shows and whether the user may
+// type in it. Every column is left-aligned; the cost is an amount the spreadsheet program
+// may add up, every other column is kept as text.
+struct AnalysisColumn {
+  const char* name;
+  const char* title;
+  int gridWidth;
+  int fileWidth;
+  const char* field;
+  bool editable = false;
+};
+
+constexpr bool kEditable = true;
+
+constexpr AnalysisColumn kColumns[] = {
+    {"colLaboratorio", "Laboratorio analisi", 250, 250, "Laboratorio"},
+    {"colDirettore", "Direttore", 250, 250, "Direttore"},
+    {"colCitta", "Città", 250, 250, "Citta"},
+    {"colVia", "Via o Piazza", 250, 250, "Via", kEditable},
+    {"colTel", "Telefono", 200, 200, "Tel", kEditable},
+    {"colEmail", "E-mail", 250, 250, "Email"},
+    {"colOrario", "Orario al pubblico", 300, 300, "Orario"},
+    {"colRitiro", "Ritiro referti", 250, 250, "Ritiro"},
+    {"colContatto", "Contatto", 250, 250, "Contatto"},
+    {"colEsame", "Nome esame", 250, 250, "Esame", kEditable},
+    {"colValori", "Valori normali", 250, 250, "Valori"},
+    {"colUM", "Unità di misura", 250, 250, "UM"},
+    {"colMateriali", "Materiali", 250, 250, "Materiali"},
+    {"colProcedura", "Procedura", 250, 250, "Procedura", kEditable},
+    {"colTempi", "Tempi richiesti", 250, 250, "Tempi"},
+    {"colResponsabile", "Responsabile analisi", 250, 250, "Responsabile"},
+    {"colCosto", "Costo in euro", 200, 200, "Costo"},
+    {"colPreparazione", "Preparazione", 300, 250, "Preparazione", kEditable},
+    {"colControindicazioni", "Controindicazioni", 300, 300, "Controindicazioni", kEditable},
+    {"colCollaterali", "Esami collaterali", 300, 300, "Collaterali", kEditable},
+    {"colConsigli", "Consigli utili", 300, 300, "Consigli", kEditable},
+    {"colAnnotazioni", "Annotazioni", 300, 300, "Annotazioni", kEditable},
+    {"colMutuabile", "Mutuabile", 100, 120, "Mutuabile", kEditable},
+};
+
+}  // namespace
+
+families::ExportTable TfrmExpAnalisi::exportTable() {
+  families::ExportTable table;
+  table.caption = QStringLiteral(" Esporta archivio analisi cliniche in Microsoft Excel");
+  table.fileName = QStringLiteral("Analisi_Cliniche.xls");
+  table.sheetName = QStringLiteral("Analisi Cliniche");
+  for (const AnalysisColumn& c : kColumns) {
+    families::ExportColumn column;
+    column.name = QString::fromLatin1(c.name);
+    column.title = QString::fromUtf8(c.title);
+    column.gridWidth = c.gridWidth;
+    column.fileWidth = c.fileWidth;
+    column.readOnly = !c.editable;
+    column.fields << QString::fromLatin1(c.field);
+    if (column.fields.first() == QLatin1String("Costo")) column.values = common::CellValues::Numbers;
+    table.columns.push_back(column);
+  }
+  table.archivePath = [](QWidget*) { return clinical::analysisArchivePath(); };
+  table.layout = &clinical::analysisLayout();
+  table.helpTitle = QStringLiteral("Esportazione archivio analisi cliniche in Microsoft Excel.");
+  table.helpParagraphs = families::exportHelp(
+      QStringLiteral("Il pulsante Esporta archivio consente di esportare le schede dell'archivio delle analisi cliniche "
+                     "in un foglio di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado "
+                     "di gestire i file in formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office)."));
+  return table;
+}
+
+TfrmExpAnalisi::TfrmExpAnalisi(QWidget* owner) : ExportWindow(exportTable(), owner) {}
