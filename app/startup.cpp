@@ -1,12 +1,14 @@
 #include "app/startup.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "appointments/appointmentwindows.h"
 #include "clinical/clinicalwindows.h"
 #include "documents/documentwindows.h"
 #include "patients/patientwindows.h"
 #include "platform/registry.h"
+#include "platform/windows.h"
 #include "registers/registerwindows.h"
 #include "dialogs/shareddialogs.h"
 #include "shell/tfrmavvio.h"
@@ -17,9 +19,14 @@
 
 namespace app {
 namespace {
+// A resident window is made now; a transient class's start-up instance, never shown, is
+// entered in its place in the order and made only if something asks for it.
 template <class Window>
 void add() {
-  platform::StartupRegistry::add(std::make_unique<Window>());
+  if constexpr (std::is_base_of_v<platform::TransientModalDialog, Window>)
+    platform::StartupRegistry::addDeferred<Window>();
+  else
+    platform::StartupRegistry::add(std::make_unique<Window>());
 }
 }  // namespace
 

@@ -4,22 +4,13 @@
 
 namespace {
 
-// One exported column: the grid's name, header and width, the width of its header cell in
-// the file (two differ from the grid's), the record field it shows and whether the user may
-// type in it. Every column is left-aligned; the cost is an amount the spreadsheet program
-// may add up, every other column is kept as text.
-struct AnalysisColumn {
-  const char* name;
-  const char* title;
-  int gridWidth;
-  int fileWidth;
-  const char* field;
-  bool editable = false;
-};
+// Two file widths differ from the grid's; the cost is an amount the spreadsheet program may
+// add up, every other column is kept as text.
+using families::ArchiveColumn;
+using families::kEditable;
+using families::numbers;
 
-constexpr bool kEditable = true;
-
-constexpr AnalysisColumn kColumns[] = {
+constexpr ArchiveColumn kColumns[] = {
     {"colLaboratorio", "Laboratorio analisi", 250, 250, "Laboratorio"},
     {"colDirettore", "Direttore", 250, 250, "Direttore"},
     {"colCitta", "Città", 250, 250, "Citta"},
@@ -36,7 +27,7 @@ constexpr AnalysisColumn kColumns[] = {
     {"colProcedura", "Procedura", 250, 250, "Procedura", kEditable},
     {"colTempi", "Tempi richiesti", 250, 250, "Tempi"},
     {"colResponsabile", "Responsabile analisi", 250, 250, "Responsabile"},
-    {"colCosto", "Costo in euro", 200, 200, "Costo"},
+    numbers({"colCosto", "Costo in euro", 200, 200, "Costo"}),
     {"colPreparazione", "Preparazione", 300, 250, "Preparazione", kEditable},
     {"colControindicazioni", "Controindicazioni", 300, 300, "Controindicazioni", kEditable},
     {"colCollaterali", "Esami collaterali", 300, 300, "Collaterali", kEditable},
@@ -52,17 +43,7 @@ families::ExportTable TfrmExpAnalisi::exportTable() {
   table.caption = QStringLiteral(" Esporta archivio analisi cliniche in Microsoft Excel");
   table.fileName = QStringLiteral("Analisi_Cliniche.xls");
   table.sheetName = QStringLiteral("Analisi Cliniche");
-  for (const AnalysisColumn& c : kColumns) {
-    families::ExportColumn column;
-    column.name = QString::fromLatin1(c.name);
-    column.title = QString::fromUtf8(c.title);
-    column.gridWidth = c.gridWidth;
-    column.fileWidth = c.fileWidth;
-    column.readOnly = !c.editable;
-    column.fields << QString::fromLatin1(c.field);
-    if (column.fields.first() == QLatin1String("Costo")) column.values = common::CellValues::Numbers;
-    table.columns.push_back(column);
-  }
+  table.columns = families::archiveColumns(kColumns);
   table.archivePath = [](QWidget*) { return clinical::analysisArchivePath(); };
   table.layout = &clinical::analysisLayout();
   table.helpTitle = QStringLiteral("Esportazione archivio analisi cliniche in Microsoft Excel.");

@@ -19,39 +19,31 @@ QString editorInstance() { return QString::fromLatin1(kReportEditorInstance); }
 
 // One column of the export: the grid's name, header and width, the width of its header cell
 // in the file, the report field it shows and whether the user may type in it.
-struct ReportColumn {
-  const char* name;
-  const char* title;
-  int gridWidth;
-  int fileWidth;
-  const char* field;
-  bool readOnly;
-  bool numbers = false;  // an amount: the spreadsheet program may add it up
-};
+using families::ArchiveColumn;
+using families::kEditable;
+using families::kFixed;
+using families::numbers;
 
-constexpr bool kFixed = true;
-constexpr bool kTyped = false;
-
-constexpr ReportColumn kExportColumns[] = {
-    {"colNumFatt", "Referto n.", 180, 200, "NumFatt", kTyped},
+constexpr ArchiveColumn kExportColumns[] = {
+    {"colNumFatt", "Referto n.", 180, 200, "NumFatt", kEditable},
     {"colData", "Data emissione", 150, 180, "Data", kFixed},
-    {"colLuogo", "Luogo", 250, 250, "Luogo", kTyped},
+    {"colLuogo", "Luogo", 250, 250, "Luogo", kEditable},
     {"colOraInizio", "Ora inizio", 150, 180, "OraInizio", kFixed},
-    {"colOraFine", "Ora fine", 150, 180, "OraFine", kTyped},
+    {"colOraFine", "Ora fine", 150, 180, "OraFine", kEditable},
     {"colEstremiRic", "Estremi richiesta", 250, 250, "EstremiRic", kFixed},
     {"colMedicoRic", "Medico richiedente", 250, 250, "MedicoRic", kFixed},
-    {"colTipologia", "Tipologia prestazione", 250, 250, "Tipologia", kTyped},
-    {"colPaziente", "Cognome e nome Paziente", 250, 250, "Paziente", kTyped},
-    {"colSesso", "Sesso", 80, 100, "Sesso", kTyped},
-    {"colDataNasc", "Data di nascita", 180, 180, "DataNasc", kTyped},
-    {"colCodFisc", "Codice fiscale", 180, 200, "CodFisc", kTyped},
-    {"colRecapito", "Recapito preferenziale", 250, 250, "Recapito", kTyped},
-    {"colTessera", "Tessera sanitaria n.", 200, 250, "Tessera", kTyped},
-    {"colAsl", "ASL di provenienza", 250, 250, "Asl", kTyped},
-    {"colImporto", "Importo in euro", 200, 200, "Importo", kTyped, true},
-    {"colPagamento", "Modalità di pagamento", 250, 250, "Pagamento", kTyped},
-    {"colMedicoRef", "Medico refertatore", 250, 250, "MedicoRef", kTyped},
-    {"colEmergenza", "Emergenza", 100, 100, "Emergenza", kTyped},
+    {"colTipologia", "Tipologia prestazione", 250, 250, "Tipologia", kEditable},
+    {"colPaziente", "Cognome e nome Paziente", 250, 250, "Paziente", kEditable},
+    {"colSesso", "Sesso", 80, 100, "Sesso", kEditable},
+    {"colDataNasc", "Data di nascita", 180, 180, "DataNasc", kEditable},
+    {"colCodFisc", "Codice fiscale", 180, 200, "CodFisc", kEditable},
+    {"colRecapito", "Recapito preferenziale", 250, 250, "Recapito", kEditable},
+    {"colTessera", "Tessera sanitaria n.", 200, 250, "Tessera", kEditable},
+    {"colAsl", "ASL di provenienza", 250, 250, "Asl", kEditable},
+    numbers({"colImporto", "Importo in euro", 200, 200, "Importo", kEditable}),
+    {"colPagamento", "Modalità di pagamento", 250, 250, "Pagamento", kEditable},
+    {"colMedicoRef", "Medico refertatore", 250, 250, "MedicoRef", kEditable},
+    {"colEmergenza", "Emergenza", 100, 100, "Emergenza", kEditable},
 };
 
 }  // namespace
@@ -123,17 +115,7 @@ families::ExportTable reportExportTable() {
   table.caption = QStringLiteral(" Esporta archivio referti in Microsoft Excel");
   table.fileName = QStringLiteral("Referti.xls");
   table.sheetName = QStringLiteral("Riepilogo Referti");
-  for (const ReportColumn& c : kExportColumns) {
-    families::ExportColumn column;
-    column.name = QString::fromLatin1(c.name);
-    column.title = QString::fromUtf8(c.title);
-    column.gridWidth = c.gridWidth;
-    column.fileWidth = c.fileWidth;
-    column.readOnly = c.readOnly;
-    column.fields << QString::fromLatin1(c.field);
-    if (c.numbers) column.values = common::CellValues::Numbers;
-    table.columns.push_back(column);
-  }
+  table.columns = families::archiveColumns(kExportColumns);
   // The year open in the editor when the window is shown.
   table.archivePath = [](QWidget*) { return reportArchivePath(); };
   table.layout = &reportLayout();

@@ -11,12 +11,9 @@ namespace clinical {
 namespace {
 
 // One piece of a write: fixed RTF text, or the value of a control.
-struct Piece {
-  bool control;
-  const char* text;  // UTF-8 fixed text, or the control's name
-};
-constexpr Piece F(const char* fixed) { return {false, fixed}; }
-constexpr Piece V(const char* control) { return {true, control}; }
+using Piece = common::RtfPiece;
+constexpr Piece F(const char* fixed) { return common::rtfFixed(fixed); }
+constexpr Piece V(const char* control) { return common::rtfValue(control); }
 
 // The rules between the parts of the document (62 underscores) and the signature line (27).
 #define RULE "______________________________________________________________"
@@ -98,14 +95,7 @@ QString reportDocumentWrittenQuestion() {
 QByteArray reportDocument(const std::function<QString(const QString& control)>& valueOf) {
   common::RtfText document;
   document.fixed(common::rtfOpening());
-  for (const std::vector<Piece>& write : writes()) {
-    for (const Piece& piece : write) {
-      if (piece.control)
-        document.value(valueOf(QString::fromLatin1(piece.text)));
-      else
-        document.fixed(QString::fromUtf8(piece.text));
-    }
-  }
+  for (const std::vector<Piece>& write : writes()) document.pieces(write, valueOf);
   return document.bytes();
 }
 

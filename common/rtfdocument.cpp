@@ -41,6 +41,16 @@ RtfText& RtfText::value(const QString& text) {
   return *this;
 }
 
+RtfText& RtfText::pieces(std::span<const RtfPiece> list, const std::function<QString(const QString& name)>& valueOf) {
+  for (const RtfPiece& piece : list) {
+    if (piece.value)
+      value(valueOf(QString::fromLatin1(piece.text)));
+    else
+      fixed(QString::fromUtf8(piece.text));
+  }
+  return *this;
+}
+
 QString rtfOpening() {
   return QStringLiteral(
       "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040"

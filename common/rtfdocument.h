@@ -5,6 +5,8 @@
 // typed stays text and cannot become RTF code.
 
 #include <QByteArray>
+#include <functional>
+#include <span>
 #include <QString>
 
 namespace common {
@@ -15,12 +17,23 @@ namespace common {
 // beyond U+FFFF takes two such units). Every other character stays as it is.
 QString rtfEscaped(const QString& value);
 
+// One piece of a document template: a fixed fragment, or the name of the control (or
+// field) whose value stands there.
+struct RtfPiece {
+  bool value;
+  const char* text;  // UTF-8 fixed fragment, or the value's name
+};
+constexpr RtfPiece rtfFixed(const char* fragment) { return {false, fragment}; }
+constexpr RtfPiece rtfValue(const char* name) { return {true, name}; }
+
 class RtfText {
 public:
   // A fixed fragment, written as it stands in Windows-1252.
   RtfText& fixed(const QString& fragment);
   // A value (the caller trims it), escaped.
   RtfText& value(const QString& text);
+  // A template's pieces in order, each value taken from `valueOf(name)`.
+  RtfText& pieces(std::span<const RtfPiece> pieces, const std::function<QString(const QString& name)>& valueOf);
 
   QByteArray bytes() const { return bytes_; }
 

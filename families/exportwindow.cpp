@@ -453,4 +453,25 @@ void ExportWindow::cmdGuidaClick() { dialogs::showHelp(this, table_.helpTitle, d
 
 void ExportWindow::cmdEsciClick() { closeDialog(); }
 
+QList<ExportColumn> archiveColumns(std::span<const ArchiveColumn> columns) {
+  QList<ExportColumn> list;
+  for (const ArchiveColumn& c : columns) {
+    ExportColumn column;
+    column.name = QString::fromLatin1(c.name);
+    column.title = QString::fromUtf8(c.title);
+    column.gridWidth = c.gridWidth;
+    column.fileWidth = c.fileWidth;
+    column.readOnly = !c.editable;
+    column.fields << QString::fromLatin1(c.field);
+    if (c.joinedField) {
+      column.fields << QString::fromLatin1(c.joinedField);
+      column.separator = QString::fromUtf8(c.separator);
+    }
+    if (c.fileTitle) column.fileTitle = QString::fromUtf8(c.fileTitle);
+    if (c.numbers) column.values = common::CellValues::Numbers;
+    list.push_back(column);
+  }
+  return list;
+}
+
 }  // namespace families

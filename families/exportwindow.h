@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <span>
 
 #include "common/exceltable.h"
 #include "families/generateddocument.h"
@@ -48,6 +49,37 @@ struct ExportColumn {
 
   QString exportTitle() const { return fileTitle.isEmpty() ? title : fileTitle; }
 };
+
+// One column of an archive export as a member writes it in a table: the grid's name, header
+// and width, the width of its header cell in the file, the record field it shows and whether
+// the user may type in it; it may join a second field after a separator, and may have a file
+// header of its own. Its cells are kept as text in the spreadsheet, except in columns of
+// amounts and quantities (numbers()).
+struct ArchiveColumn {
+  const char* name;
+  const char* title;
+  int gridWidth;
+  int fileWidth;
+  const char* field;
+  bool editable = false;
+  const char* fileTitle = nullptr;
+  const char* joinedField = nullptr;
+  const char* separator = " ";
+  bool numbers = false;
+};
+
+// Whether the user may type in a column of the grid (what is typed is exported, never stored).
+inline constexpr bool kEditable = true;
+inline constexpr bool kFixed = false;
+
+// A column of amounts or quantities: the spreadsheet program may read them as numbers.
+constexpr ArchiveColumn numbers(ArchiveColumn column) {
+  column.numbers = true;
+  return column;
+}
+
+// The export columns of a table of archive columns.
+QList<ExportColumn> archiveColumns(std::span<const ArchiveColumn> columns);
 
 struct ExportTable {
   QString caption;

@@ -28,42 +28,6 @@ RecordBrowserTable withYearArchive(RecordBrowserTable table, const QLabel* const
   return table;
 }
 
-// A push button drawn as a toolbar picture, like the family's picture buttons: the numbering
-// button exists before the toolbar is built, and other windows find it as a push button.
-class PicturePushButton : public QPushButton {
-public:
-  PicturePushButton(const QString& objectName, const QString& file, QSize size, const QString& accessibleName,
-                    QWidget* parent)
-      : QPushButton(parent), size_(size), art_(file) {
-    setObjectName(objectName);
-    setAccessibleName(accessibleName);
-    setToolTip(accessibleName);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-    setAutoDefault(false);
-    setFlat(true);
-    setFixedSize(size);
-  }
-  QSize sizeHint() const override { return size_; }
-  QSize minimumSizeHint() const override { return size_; }
-
-protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    art_.paint(painter, rect(), accessibleName());
-    if (hasFocus()) {
-      painter.setPen(QPen(QColor(0x46, 0x82, 0xB4), 1, Qt::DotLine));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-  }
-
-private:
-  QSize size_;
-  platform::PictureArt art_;
-};
-
 }  // namespace
 
 NumberedEditorForm::NumberedEditorForm(RecordBrowserTable table, NumberedEditorTable numbered, QWidget* owner)
@@ -73,7 +37,7 @@ NumberedEditorForm::NumberedEditorForm(RecordBrowserTable table, NumberedEditorT
   lblAnno = platform::stateLabel(QStringLiteral("lblAnno"), this);
   lblInizio = platform::stateLabel(QStringLiteral("lblInizio"), this);
   lblSolare = platform::stateLabel(QStringLiteral("lblSolare"), this);
-  cmdNumerazione = new PicturePushButton(QStringLiteral("cmdNumerazione"), QString::fromLatin1(numbered_.numberingPicture),
+  cmdNumerazione = new platform::PicturePushButton(QStringLiteral("cmdNumerazione"), QString::fromLatin1(numbered_.numberingPicture),
                                          numbered_.numberingSize, QStringLiteral("Numerazione"), this);
   cmdNumerazione->setVisible(false);  // shown once placed in the toolbar
   statusHint()->add(cmdNumerazione, QString::fromUtf8(numbered_.numberingHint));

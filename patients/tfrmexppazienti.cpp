@@ -4,46 +4,36 @@
 
 namespace {
 
-struct PatientColumn {
-  const char* name;
-  const char* title;
-  int gridWidth;
-  int fileWidth;
-  const char* field;
-  const char* joinedField;  // the second field of a joined value, or nullptr
-  bool readOnly;
-};
+using families::ArchiveColumn;
+using families::kEditable;
+using families::kFixed;
 
-// Whether the user may type in a column of the grid (what is typed is exported, never stored).
-constexpr bool kFixed = true;
-constexpr bool kTyped = false;
-
-constexpr PatientColumn kColumns[] = {
-    {"colCognome", "Cognome Paziente", 200, 250, "Cognome", nullptr, kFixed},
-    {"colNome", "Nome Paziente", 200, 250, "Nome", nullptr, kFixed},
-    {"colCodFisc", "Codice fiscale", 150, 250, "CodFisc", nullptr, kFixed},
-    {"colSesso", "Sesso", 80, 120, "Sesso", nullptr, kTyped},
-    {"colDataNasc", "Data di nascita", 120, 200, "DataNasc", nullptr, kFixed},
-    {"colComuneNasc", "Comune di nascita", 250, 250, "ComuneNasc", "ProvNasc", kFixed},
-    {"colIva", "Partita IVA", 150, 250, "Iva", nullptr, kTyped},
-    {"colIndirizzo", "Via e numero civico", 250, 300, "Indirizzo", nullptr, kFixed},
-    {"colCap", "CAP", 100, 120, "Cap", nullptr, kTyped},
-    {"colComuneRes", "Comune di residenza", 250, 250, "ComuneRes", "ProvRes", kTyped},
-    {"colTelCasa", "Tel. casa", 200, 250, "TelCasa", nullptr, kFixed},
-    {"colTelUff", "Tel. ufficio", 200, 250, "TelUff", nullptr, kFixed},
-    {"colTelCel", "Tel. cellulare", 200, 250, "TelCel", nullptr, kFixed},
-    {"colFax", "Fax", 200, 250, "Fax", nullptr, kFixed},
-    {"colRecapito", "Recapito preferenziale", 200, 250, "Recapito", nullptr, kFixed},
-    {"colEmail", "E-mail", 250, 250, "Email", nullptr, kFixed},
-    {"colOrari", "Giorni e orari preferiti", 250, 300, "Orari", nullptr, kFixed},
-    {"colTessera", "Tessera sanitaria n.", 200, 250, "Tessera", nullptr, kFixed},
-    {"colPagamento", "Modalità di pagamento", 250, 250, "Pagamento", nullptr, kTyped},
-    {"colNote", "Note", 300, 300, "Note", nullptr, kTyped},
-    {"colProtesi", "Protesi", 250, 300, "Protesi", nullptr, kTyped},
-    {"colHandicap", "Handicap psicomotori", 300, 300, "Handicap", nullptr, kTyped},
-    {"colMalattie", "Malattie infettive", 300, 300, "Malattie", nullptr, kFixed},
-    {"colAllergie", "Allergie accertate", 300, 300, "Allergie", nullptr, kFixed},
-    {"colRaccomandazioni", "Raccomandazioni mediche", 300, 300, "Raccomandazioni", nullptr, kTyped},
+constexpr ArchiveColumn kColumns[] = {
+    {"colCognome", "Cognome Paziente", 200, 250, "Cognome", kFixed},
+    {"colNome", "Nome Paziente", 200, 250, "Nome", kFixed},
+    {"colCodFisc", "Codice fiscale", 150, 250, "CodFisc", kFixed},
+    {"colSesso", "Sesso", 80, 120, "Sesso", kEditable},
+    {"colDataNasc", "Data di nascita", 120, 200, "DataNasc", kFixed},
+    {"colComuneNasc", "Comune di nascita", 250, 250, "ComuneNasc", kFixed, nullptr, "ProvNasc"},
+    {"colIva", "Partita IVA", 150, 250, "Iva", kEditable},
+    {"colIndirizzo", "Via e numero civico", 250, 300, "Indirizzo", kFixed},
+    {"colCap", "CAP", 100, 120, "Cap", kEditable},
+    {"colComuneRes", "Comune di residenza", 250, 250, "ComuneRes", kEditable, nullptr, "ProvRes"},
+    {"colTelCasa", "Tel. casa", 200, 250, "TelCasa", kFixed},
+    {"colTelUff", "Tel. ufficio", 200, 250, "TelUff", kFixed},
+    {"colTelCel", "Tel. cellulare", 200, 250, "TelCel", kFixed},
+    {"colFax", "Fax", 200, 250, "Fax", kFixed},
+    {"colRecapito", "Recapito preferenziale", 200, 250, "Recapito", kFixed},
+    {"colEmail", "E-mail", 250, 250, "Email", kFixed},
+    {"colOrari", "Giorni e orari preferiti", 250, 300, "Orari", kFixed},
+    {"colTessera", "Tessera sanitaria n.", 200, 250, "Tessera", kFixed},
+    {"colPagamento", "Modalità di pagamento", 250, 250, "Pagamento", kEditable},
+    {"colNote", "Note", 300, 300, "Note", kEditable},
+    {"colProtesi", "Protesi", 250, 300, "Protesi", kEditable},
+    {"colHandicap", "Handicap psicomotori", 300, 300, "Handicap", kEditable},
+    {"colMalattie", "Malattie infettive", 300, 300, "Malattie", kFixed},
+    {"colAllergie", "Allergie accertate", 300, 300, "Allergie", kFixed},
+    {"colRaccomandazioni", "Raccomandazioni mediche", 300, 300, "Raccomandazioni", kEditable},
 };
 
 }  // namespace
@@ -53,17 +43,7 @@ families::ExportTable TfrmExpPazienti::exportTable() {
   table.caption = QStringLiteral(" Esporta archivio pazienti in Microsoft Excel");
   table.fileName = QStringLiteral("Pazienti.xls");
   table.sheetName = QStringLiteral("Riepilogo Pazienti");
-  for (const PatientColumn& c : kColumns) {
-    families::ExportColumn column;
-    column.name = QString::fromLatin1(c.name);
-    column.title = QString::fromUtf8(c.title);
-    column.gridWidth = c.gridWidth;
-    column.fileWidth = c.fileWidth;
-    column.readOnly = c.readOnly;
-    column.fields << QString::fromLatin1(c.field);
-    if (c.joinedField) column.fields << QString::fromLatin1(c.joinedField);
-    table.columns.push_back(column);
-  }
+  table.columns = families::archiveColumns(kColumns);
   table.archivePath = [](QWidget*) { return patients::patientArchivePath(); };
   table.layout = &patients::patientLayout();
   table.helpTitle = QStringLiteral("Esportazione archivio pazienti in Microsoft Excel.");

@@ -30,12 +30,9 @@ namespace patients {
 namespace {
 
 // One piece of the document: fixed RTF text, or the value of a control.
-struct Piece {
-  bool control;
-  const char* text;  // UTF-8 fixed text, or the control's name
-};
-constexpr Piece F(const char* fixed) { return {false, fixed}; }
-constexpr Piece V(const char* control) { return {true, control}; }
+using Piece = common::RtfPiece;
+constexpr Piece F(const char* fixed) { return common::rtfFixed(fixed); }
+constexpr Piece V(const char* control) { return common::rtfValue(control); }
 
 // The document after the opening font and colour tables, piece by piece, in parts: the
 // opening, the patient, the notice, the patient again, the declaration. Accented letters
@@ -218,14 +215,8 @@ QByteArray privacyDocument(const std::function<QString(const QString& control)>&
   document.fixed(common::rtfOpening());
   for (std::span<const Piece> part : {std::span<const Piece>(kOpening), std::span<const Piece>(kPatient),
                                        std::span<const Piece>(kNotice), std::span<const Piece>(kPatient),
-                                       std::span<const Piece>(kDeclaration)}) {
-    for (const Piece& piece : part) {
-      if (piece.control)
-        document.value(valueOf(QString::fromLatin1(piece.text)));
-      else
-        document.fixed(QString::fromUtf8(piece.text));
-    }
-  }
+                                       std::span<const Piece>(kDeclaration)})
+    document.pieces(part, valueOf);
   return document.bytes();
 }
 

@@ -6,13 +6,29 @@
 
 namespace platform {
 namespace {
-std::vector<QWidget*>& instances() {
-  static std::vector<QWidget*> list;
+struct Entry {
+  QString name;
+  std::function<std::unique_ptr<QWidget>()> make;  // for an instance not yet made
+  QWidget* window = nullptr;
+  // A made instance answers to its object name as it is now.
+  QString currentName() const { return window ? window->objectName() : name; }
+};
+std::vector<Entry>& entries() {
+  static std::vector<Entry> list;
   return list;
 }
 std::function<void()>& terminateAction() {
   static std::function<void()> action;
   return action;
+}
+QWidget* made(Entry& entry) {
+  if (!entry.window && entry.make) {
+    std::unique_ptr<QWidget> window = entry.make();
+    window->setObjectName(entry.name);
+    entry.window = window.release();
+    entry.make = nullptr;
+  }
+  return entry.window;
 }
 }  // namespace
 
@@ -23,23 +39,45 @@ QString instanceNameOf(const char* className) {
 }
 
 QWidget* StartupRegistry::add(std::unique_ptr<QWidget> window) {
-  window->setObjectName(instanceNameOf(window->metaObject()->className()));
-  instances().push_back(window.release());
-  return instances().back();
+  const QString name = instanceNameOf(window->metaObject()->className());
+  window->setObjectName(name);
+  entries().push_back({name, nullptr, window.release()});
+  return entries().back().window;
+}
+
+void StartupRegistry::addMaker(const QString& name, std::function<std::unique_ptr<QWidget>()> make) {
+  entries().push_back({name, std::move(make), nullptr});
+}
+
+bool StartupRegistry::isMade(const QString& instanceName) {
+  for (const Entry& e : entries())
+    if (e.currentName() == instanceName) return e.window != nullptr;
+  return false;
 }
 
 QWidget* StartupRegistry::find(const QString& instanceName) {
-  for (QWidget* w : instances())
-    if (w->objectName() == instanceName) return w;
+  for (Entry& e : entries())
+    if (e.currentName() == instanceName) return made(e);
   return nullptr;
 }
 
-const std::vector<QWidget*>& StartupRegistry::all() { return instances(); }
+std::vector<QWidget*> StartupRegistry::all() {
+  std::vector<QWidget*> list;
+  list.reserve(entries().size());
+  for (Entry& e : entries()) list.push_back(made(e));
+  return list;
+}
+
+QStringList StartupRegistry::names() {
+  QStringList list;
+  for (const Entry& e : entries()) list << e.currentName();
+  return list;
+}
 
 void StartupRegistry::clear() {
-  auto& list = instances();
+  auto& list = entries();
   while (!list.empty()) {
-    delete list.back();
+    delete list.back().window;
     list.pop_back();
   }
 }

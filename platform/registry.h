@@ -1,9 +1,15 @@
 #pragma once
-// The start-up instances: one application-wide instance of every window class, created in
-// a fixed order at start and alive until the program ends. An instance is named after its
+// The start-up instances: one application-wide instance of every window class, entered in a
+// fixed order at start and alive until the program ends. An instance is named after its
 // class without the leading T ("frmAvvio" for TfrmAvvio).
+//
+// A resident window is made when it is entered. A transient class's start-up instance is
+// never shown (each use makes a fresh window), so it is entered with its maker and made only
+// when something asks for it by name: the program starts without building the sixty-odd
+// dialogs it will make afresh anyway.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -11,10 +17,20 @@
 
 namespace platform {
 
+// The start-up instance name of a class name: "TfrmAvvio" -> "frmAvvio".
+QString instanceNameOf(const char* className);
+
 class StartupRegistry {
 public:
   // Takes the window, names it after its class and keeps it.
   static QWidget* add(std::unique_ptr<QWidget> window);
+  // Enters the start-up instance of class T, made when it is first asked for.
+  template <class T>
+  static void addDeferred() {
+    addMaker(instanceNameOf(T::staticMetaObject.className()), [] { return std::unique_ptr<QWidget>(new T); });
+  }
+  // Whether the instance of that name has been made.
+  static bool isMade(const QString& instanceName);
 
   // The instance of that name, or nullptr.
   static QWidget* find(const QString& instanceName);
@@ -22,19 +38,20 @@ public:
   // The instance of class T.
   template <class T>
   static T* get() {
-    for (QWidget* w : all())
-      if (auto* t = qobject_cast<T*>(w)) return t;
-    return nullptr;
+    return qobject_cast<T*>(find(instanceNameOf(T::staticMetaObject.className())));
   }
 
-  static const std::vector<QWidget*>& all();
+  // Every instance in the order they were entered (those not yet made are made now).
+  static std::vector<QWidget*> all();
+  // The instance names in the order they were entered.
+  static QStringList names();
 
-  // Frees every instance, the last created first.
+  // Frees every instance, the last entered first.
   static void clear();
-};
 
-// The start-up instance name of a class name: "TfrmAvvio" -> "frmAvvio".
-QString instanceNameOf(const char* className);
+private:
+  static void addMaker(const QString& name, std::function<std::unique_ptr<QWidget>()> make);
+};
 
 // Shows a resident start-up instance as its lifetime wants (maximised or centred).
 void showStartupWindow(const QString& instanceName);

@@ -76,16 +76,34 @@ PictureButton::PictureButton(const QString& objectName, const QString& file, QSi
   setFixedSize(size);
 }
 
-void PictureButton::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+// A clickable picture: the art, and a dotted frame while it has the focus.
+static void paintPictureButton(QWidget* button, PictureArt& art) {
+  QPainter painter(button);
   painter.setRenderHint(QPainter::Antialiasing);
-  art_.paint(painter, rect(), accessibleName());
-  if (hasFocus()) {
+  art.paint(painter, button->rect(), button->accessibleName());
+  if (button->hasFocus()) {
     painter.setPen(QPen(QColor(0x46, 0x82, 0xB4), 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(button->rect().adjusted(0, 0, -1, -1));
   }
 }
+
+void PictureButton::paintEvent(QPaintEvent*) { paintPictureButton(this, art_); }
+
+PicturePushButton::PicturePushButton(const QString& objectName, const QString& file, QSize size,
+                                     const QString& accessibleName, QWidget* parent)
+    : QPushButton(parent), size_(size), art_(file) {
+  setObjectName(objectName);
+  setAccessibleName(accessibleName);
+  setToolTip(accessibleName);
+  setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);
+  setAutoDefault(false);
+  setFlat(true);
+  setFixedSize(size);
+}
+
+void PicturePushButton::paintEvent(QPaintEvent*) { paintPictureButton(this, art_); }
 
 LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent) : QLabel(text, parent) {
   setObjectName(objectName);

@@ -7,11 +7,11 @@
 #include <QFrame>
 #include <QFont>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <memory>
 
 class QPainter;
-class QPushButton;
 class QSvgRenderer;
 
 namespace platform {
@@ -62,6 +62,24 @@ public:
                 QWidget* parent = nullptr);
   QSize sizeHint() const override { return size_; }
   PictureArt& art() { return art_; }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QSize size_;
+  PictureArt art_;
+};
+
+// The same picture on a push button: for a button that other windows reach as a
+// QPushButton (an editor's numbering button, made before its toolbar).
+class PicturePushButton : public QPushButton {
+  Q_OBJECT
+public:
+  PicturePushButton(const QString& objectName, const QString& file, QSize size, const QString& accessibleName,
+                    QWidget* parent = nullptr);
+  QSize sizeHint() const override { return size_; }
+  QSize minimumSizeHint() const override { return size_; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;

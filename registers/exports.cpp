@@ -6,32 +6,11 @@
 
 namespace {
 
-// One exported column of a register: the grid's name, header and width, the width of its
-// header cell in the file, the record field it shows and whether the user may type in it.
-// A column may join a second field after a separator, and may have a file header of its own.
-// Its cells are kept as text in the spreadsheet, except in columns of amounts and quantities.
-struct RegisterColumn {
-  const char* name;
-  const char* title;
-  int gridWidth;
-  int fileWidth;
-  const char* field;
-  bool editable = false;
-  const char* fileTitle = nullptr;
-  const char* joinedField = nullptr;
-  const char* separator = " ";
-  bool numbers = false;
-};
+using families::ArchiveColumn;
+using families::kEditable;
+using families::numbers;
 
-constexpr bool kEditable = true;
-
-// A column of amounts or quantities: the spreadsheet program may read them as numbers.
-constexpr RegisterColumn numbers(RegisterColumn column) {
-  column.numbers = true;
-  return column;
-}
-
-constexpr RegisterColumn kSupplierColumns[] = {
+constexpr ArchiveColumn kSupplierColumns[] = {
     {"colDitta", "Denominazione Ditta", 250, 250, "Ditta"},
     {"colTitolare", "Titolare o responsabile", 250, 250, "Titolare"},
     {"colRecapito", "Recapito preferenziale", 200, 250, "Recapito"},
@@ -56,7 +35,7 @@ constexpr RegisterColumn kSupplierColumns[] = {
     {"colNote", "Note", 350, 300, "Note", kEditable},
 };
 
-constexpr RegisterColumn kPriceListColumns[] = {
+constexpr ArchiveColumn kPriceListColumns[] = {
     {"colDescrizione", "Descrizione prodotto o servizio", 300, 300, "Descrizione"},
     numbers({"colPrezzo", "Prezzo", 120, 200, "Prezzo", kEditable, "Importo"}),
     {"colTipologia", "Tipologia", 200, 250, "Tipologia"},
@@ -73,7 +52,7 @@ constexpr RegisterColumn kPriceListColumns[] = {
     {"colOrdine", "Modalità ordine merce", 300, 300, "Ordine"},
 };
 
-constexpr RegisterColumn kDrugColumns[] = {
+constexpr ArchiveColumn kDrugColumns[] = {
     {"colFarmaco", "Nome farmaco", 250, 250, "Farmaco"},
     {"colProduttore", "Produttore", 250, 250, "Produttore"},
     {"colPrincipio", "Principio attivo", 250, 250, "Principio"},
@@ -106,7 +85,7 @@ struct RegisterExport {
   const char* caption;
   const char* fileName;
   const char* sheetName;
-  std::span<const RegisterColumn> columns;
+  std::span<const ArchiveColumn> columns;
   QString (*archivePath)();
   const common::RecordLayout& (*layout)();
   const char* helpTitle;
@@ -118,22 +97,7 @@ families::ExportTable tableOf(const RegisterExport& e) {
   table.caption = QString::fromUtf8(e.caption);
   table.fileName = QString::fromLatin1(e.fileName);
   table.sheetName = QString::fromUtf8(e.sheetName);
-  for (const RegisterColumn& c : e.columns) {
-    families::ExportColumn column;
-    column.name = QString::fromLatin1(c.name);
-    column.title = QString::fromUtf8(c.title);
-    column.gridWidth = c.gridWidth;
-    column.fileWidth = c.fileWidth;
-    column.readOnly = !c.editable;
-    column.fields << QString::fromLatin1(c.field);
-    if (c.joinedField) {
-      column.fields << QString::fromLatin1(c.joinedField);
-      column.separator = QString::fromUtf8(c.separator);
-    }
-    if (c.fileTitle) column.fileTitle = QString::fromUtf8(c.fileTitle);
-    if (c.numbers) column.values = common::CellValues::Numbers;
-    table.columns.push_back(column);
-  }
+  table.columns = families::archiveColumns(e.columns);
   const auto path = e.archivePath;
   table.archivePath = [path](QWidget*) { return path(); };
   table.layout = &e.layout();

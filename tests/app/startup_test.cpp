@@ -37,6 +37,25 @@ public:
   }
 };
 
+// The dialogs made afresh for each use are entered in their place but not built at start:
+// their start-up instances are made only when something asks for them.
+TEST_F(StartUp, TransientStartUpInstancesAreMadeOnlyWhenAskedFor) {
+  app::startUp();
+  const QStringList entered = platform::StartupRegistry::names();
+  ASSERT_EQ(entered.size(), 83);
+  EXPECT_EQ(entered.first(), QStringLiteral("frmPassword"));
+  for (const char* resident : {"frmPassword", "frmAvvio", "frmPazienti", "frmReferti", "frmAnalisi"})
+    EXPECT_TRUE(platform::StartupRegistry::isMade(QString::fromLatin1(resident))) << resident;
+  for (const char* transient : {"frmCarta", "frmTrovaPazienti", "frmExpReferti", "frmStampaPresc"})
+    EXPECT_FALSE(platform::StartupRegistry::isMade(QString::fromLatin1(transient))) << transient;
+  QWidget* made = platform::StartupRegistry::find(QStringLiteral("frmTrovaPazienti"));
+  ASSERT_TRUE(made);
+  EXPECT_STREQ(made->metaObject()->className(), "TfrmTrovaPazienti");
+  EXPECT_EQ(made->objectName(), QStringLiteral("frmTrovaPazienti"));
+  EXPECT_FALSE(made->isVisible());
+  EXPECT_EQ(platform::StartupRegistry::names(), entered);  // still in its place in the order
+}
+
 TEST_F(StartUp, CreatesEveryWindowInOrderWithOnlyTheLoginVisible) {
   app::startUp();
   const QStringList list = names();
