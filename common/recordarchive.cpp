@@ -131,18 +131,20 @@ qint64 RecordArchive::write(qint64 index, const QByteArray& record) {
     throw std::invalid_argument("record of " + std::to_string(record.size()) + " bytes for an archive of " +
                                 std::to_string(recordSize_));
   }
+  // The file's length now: the whole records it holds, and what a failed write must give
+  // back.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) fail("cannot examine archive", errno);
+  const off_t sizeBefore = info.st_size;
   // Only an existing record or the end: a position that another copy of the program has
   // cut away must not be written with a gap before it.
-  if (index < 0 || index > count()) {
+  if (index < 0 || index > static_cast<qint64>(sizeBefore) / recordSize_) {
     throw ArchiveError(describe("cannot write archive", path_, "no record at index " + std::to_string(index)));
   }
   const off_t start = static_cast<off_t>(index) * recordSize_;
 
-  // What a failed write must give back: the file's length and the bytes it overwrites (a
-  // whole record for an update, an incomplete tail or nothing for an append).
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) fail("cannot examine archive", errno);
-  const off_t sizeBefore = info.st_size;
+  // The bytes it overwrites: a whole record for an update, an incomplete tail or nothing
+  // for an append.
   const qint64 overwritten = std::clamp<qint64>(sizeBefore - start, 0, recordSize_);
   QByteArray old(overwritten, Qt::Uninitialized);
   for (qint64 got = 0; got < overwritten;) {

@@ -1,5 +1,6 @@
 #include "common/recordlayout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -18,6 +19,20 @@ std::string describeField(const char* what, const QString& name) {
 // and returns how many were written. A surrogate pair is one character, written as '?'.
 int putChars(const QString& text, qsizetype begin, qsizetype end, int capacity, char* dest) {
   const QChar* chars = text.constData();
+  // Most texts are plain: every character is the same byte in Windows-1252 (ASCII and
+  // Latin-1 letters, no surrogate). Checked and copied without a branch per character, so
+  // the compiler can do it many characters at a time.
+  const qsizetype count = std::min<qsizetype>(end - begin, capacity);
+  const char16_t* units = reinterpret_cast<const char16_t*>(chars + begin);
+  unsigned odd = 0;  // any unit of 0x80 to 0x9F or above 0xFF
+  for (qsizetype k = 0; k < count; ++k) {
+    const unsigned u = units[k];
+    odd |= static_cast<unsigned>((u - 0x80u) < 0x20u) | static_cast<unsigned>(u > 0xFFu);
+  }
+  if (!odd) {
+    for (qsizetype k = 0; k < count; ++k) dest[k] = static_cast<char>(units[k]);
+    return static_cast<int>(count);
+  }
   int n = 0;
   qsizetype i = begin;
   while (i < end && n < capacity) {
