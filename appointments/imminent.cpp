@@ -1,7 +1,7 @@
 #include "appointments/imminent.h"
 
 #include <QFileInfo>
-#include <functional>
+#include <algorithm>
 
 #include "appointments/appointmentrecord.h"
 #include "common/datetext.h"
@@ -13,9 +13,57 @@ namespace appointments {
 
 namespace {
 
+// A counted text's characters as stored, without the blanks and control characters at either
+// end (bytes up to 0x20 are the characters up to U+0020 in Windows-1252).
+struct StoredText {
+  const unsigned char* begin;
+  const unsigned char* end;
+};
+
+StoredText storedText(const common::Field& field, const char* record) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(record + field.offset);
+  const int length = std::min<int>(bytes[0], field.capacity);  // as the decoder clamps it
+  const unsigned char* begin = bytes + 1;
+  const unsigned char* end = begin + length;
+  while (begin < end && *begin <= 0x20) ++begin;
+  while (end > begin && end[-1] <= 0x20) --end;
+  return {begin, end};
+}
+
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+int digits(const unsigned char* p, int n) {
+  int value = 0;
+  for (int i = 0; i < n; ++i) value = value * 10 + (p[i] - '0');
+  return value;
+}
+
+// The rule on a record's stored bytes. The texts the card saves ("dd/mm/yyyy" and a notice of
+// digits) are read straight from the bytes; any other text goes through the conversion of
+// the stored texts, so the answer is always that of isImminent on the decoded texts. This
+// runs for every record at every showing of the book.
+bool isImminentRecord(const common::Field& date, const common::Field& notice, const char* record, const QDate& today) {
+  const StoredText d = storedText(date, record);
+  const StoredText k = storedText(notice, record);
+  const auto noticeLength = k.end - k.begin;
+  if (noticeLength < 1 || noticeLength > 6) return false;  // never a notice
+  if (!std::all_of(k.begin, k.end, isDigit)) return false;
+  if (d.end - d.begin == 10 && d.begin[2] == '/' && d.begin[5] == '/' && isDigit(d.begin[0]) && isDigit(d.begin[1]) &&
+      isDigit(d.begin[3]) && isDigit(d.begin[4]) && std::all_of(d.begin + 6, d.end, isDigit)) {
+    const int day = digits(d.begin, 2);
+    const int month = digits(d.begin + 3, 2);
+    const int year = digits(d.begin + 6, 4);
+    if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+    return isImminent(QDate(year, month, day), digits(k.begin, int(noticeLength)), today);
+  }
+  return isImminent(common::decodeField(date, record + date.offset), common::decodeField(notice, record + notice.offset),
+                    today);
+}
+
 // Visits the imminent records of every archive the notice can reach; `visit` gets the year,
 // the index and the record's bytes.
-void forEachImminent(const QDate& today, const std::function<void(int, qint64, const char*)>& visit) {
+template <class Visit>
+void forEachImminent(const QDate& today, Visit&& visit) {
   const common::RecordLayout& layout = appointmentLayout();
   const common::Field& date = *layout.field(QStringLiteral("Data"));
   const common::Field& notice = *layout.field(QStringLiteral("Avviso"));
@@ -27,9 +75,7 @@ void forEachImminent(const QDate& today, const std::function<void(int, qint64, c
     try {
       common::RecordArchive archive(path, layout.size());
       archive.scan([&](qint64 index, const char* record) {
-        if (isImminent(common::decodeField(date, record + date.offset), common::decodeField(notice, record + notice.offset),
-                       today))
-          visit(year, index, record);
+        if (isImminentRecord(date, notice, record, today)) visit(year, index, record);
         return true;
       });
       archive.close();

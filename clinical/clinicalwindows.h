@@ -7,12 +7,15 @@
 #include "families/pendingwindows.h"
 #include "clinical/yearmenus.h"
 #include "clinical/tfrmreferti.h"
+#include "clinical/tfrmprescrizioni.h"
 #include "clinical/tfrmanalisi.h"
 #include "clinical/tfrmtrovaanalisi.h"
 #include "clinical/tfrmmutuabili.h"
 #include "clinical/analysisexport.h"
 #include "clinical/analysiscard.h"
 #include "clinical/reportlists.h"
+#include "clinical/prescriptionpage.h"
+#include "clinical/prescriptionlists.h"
 
 // TfrmAnalisi: see clinical/tfrmanalisi.h; TfrmTrovaAnalisi: clinical/tfrmtrovaanalisi.h;
 // TfrmMutuabili: clinical/tfrmmutuabili.h; TfrmExpAnalisi: clinical/analysisexport.h;
@@ -24,32 +27,8 @@
 
 // TfrmMenuPrescrizioni: see clinical/yearmenus.h
 
-class TfrmPrescrizioni : public families::PendingEditorWindow {
-  Q_OBJECT
-public:
-  explicit TfrmPrescrizioni(QWidget* owner = nullptr);
-};
+// TfrmPrescrizioni: see clinical/tfrmprescrizioni.h
 
-class TfrmExpPrescrizioni : public families::PendingDialog {
-  Q_OBJECT
-public:
-  explicit TfrmExpPrescrizioni(QWidget* owner = nullptr);
-};
+// TfrmExpPrescrizioni, TfrmTrovaPrescrizioni: see clinical/prescriptionlists.h
 
-class TfrmTrovaPrescrizioni : public families::PendingDialog {
-  Q_OBJECT
-public:
-  explicit TfrmTrovaPrescrizioni(QWidget* owner = nullptr);
-};
-
-class TfrmAnteprimaPresc : public families::PendingDialog {
-  Q_OBJECT
-public:
-  explicit TfrmAnteprimaPresc(QWidget* owner = nullptr);
-};
-
-class TfrmStampaPresc : public families::PendingDialog {
-  Q_OBJECT
-public:
-  explicit TfrmStampaPresc(QWidget* owner = nullptr);
-};
+// TfrmAnteprimaPresc, TfrmStampaPresc: see clinical/prescriptionpage.h

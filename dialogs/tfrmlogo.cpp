@@ -1,6 +1,9 @@
 #include "dialogs/tfrmlogo.h"
 
 #include <QBuffer>
+#include <cstdlib>
+#include <QtEndian>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -81,6 +84,50 @@ QImage blankLogo() {
   image.fill(Qt::white);
   return image;
 }
+
+namespace {
+
+// Whether a bitmap file holds every pixel row its header declares. The picture reader takes
+// a bitmap cut short without complaint and leaves the missing rows undefined, so such a file
+// would print whatever memory held. Other formats, and compressed bitmaps, are left to the
+// reader.
+bool bitmapComplete(const QByteArray& bytes) {
+  if (!bytes.startsWith("BM")) return true;
+  const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+  const auto u16 = [p](int at) { return qint64(qFromLittleEndian<quint16>(p + at)); };
+  const auto u32 = [p](int at) { return qint64(qFromLittleEndian<quint32>(p + at)); };
+  const auto i32 = [p](int at) { return qint64(qFromLittleEndian<qint32>(p + at)); };
+  if (bytes.size() < 26) return false;
+  const qint64 pixels = u32(10);
+  qint64 width, height, bits, compression = 0;
+  if (u32(14) == 12) {  // the old core header: 16-bit sizes
+    width = u16(18);
+    height = u16(20);
+    bits = u16(24);
+  } else {
+    if (bytes.size() < 34) return false;
+    width = i32(18);
+    height = i32(22);
+    bits = u16(28);
+    compression = u32(30);
+  }
+  if (compression != 0 && compression != 3) return true;  // run-length or embedded: the reader's
+  const qint64 rowBytes = (std::abs(width) * bits + 31) / 32 * 4;
+  const qint64 room = bytes.size() - pixels;
+  return room >= 0 && (rowBytes == 0 || std::abs(height) <= room / rowBytes);
+}
+
+}  // namespace
+
+QImage readLogo(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  QImage image;
+  if (!bitmapComplete(bytes) || !image.loadFromData(bytes)) return {};
+  return image;
+}
+
 
 QString logoPath() { return common::inProgramFolder(QStringLiteral("Logo.bmp")); }
 
@@ -178,11 +225,8 @@ void TfrmLogo::FormShow() {
   if (imgTemp->image().isNull()) imgTemp->setImage(dialogs::builtInLogo());
   if (imgBianco->image().isNull()) imgBianco->setImage(dialogs::blankLogo());
   // No logo stored yet, or one that cannot be read: the built-in one, without a word.
-  QImage stored;
-  if (stored.load(dialogs::logoPath()) && !stored.isNull())
-    imgLogo->setImage(stored);
-  else
-    imgLogo->setImage(imgTemp->image());
+  const QImage stored = dialogs::readLogo(dialogs::logoPath());
+  imgLogo->setImage(stored.isNull() ? imgTemp->image() : stored);
 }
 
 void TfrmLogo::btnSfogliaClick() {

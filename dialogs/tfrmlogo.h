@@ -42,6 +42,10 @@ QImage blankLogo();
 // The program folder + "Logo.bmp".
 QString logoPath();
 
+// The picture of a logo file; null when it is missing, unreadable, not a picture, or a bitmap
+// cut short (the picture reader would fill its missing rows with whatever memory held).
+QImage readLogo(const QString& path);
+
 // A picture as an uncompressed 24-bit BMP file at its own size; transparent parts become
 // white. Empty for a null picture.
 QByteArray bmpBytes(const QImage& image);

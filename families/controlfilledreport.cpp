@@ -1,16 +1,20 @@
 #include "families/controlfilledreport.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <QtEndian>
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/text.h"
 #include "families/recordbrowser.h"
 #include "platform/guard.h"
+#include "platform/modal.h"
 #include "platform/registry.h"
 #include "platform/widgets.h"
 #include "dialogs/tfrmlogo.h"
@@ -55,6 +59,14 @@ platform::ReportObject& text(platform::ReportPage& page, const QString& name, co
   object.align = align;
   object.wrap = false;
   return page.add(object);
+}
+
+platform::ReportObject& wrappedText(platform::ReportPage& page, const QString& name, const QRectF& mm,
+                                    const QString& designText, double points, bool bold, Qt::Alignment align) {
+  platform::ReportObject& object =
+      text(page, name, mm, designText, points, bold, (align & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+  object.wrap = true;
+  return object;
 }
 
 void box(platform::ReportPage& page, const QRectF& mm, const QColor& fill, const QColor& outline) {
@@ -119,14 +131,15 @@ const QImage& CardReport::folderPicture() {
   return image;
 }
 
-CardReport::CardReport(CardTable table) : table_(std::move(table)) {
+CardReport::CardReport(CardTable table, CardLogo logo) : table_(std::move(table)), logo_(logo) {
   // A card prints 24 pairs: a shorter table prints the missing ones empty.
   table_.items.resize(kItems);
 }
 
-platform::ReportPage CardReport::designPage() {
+platform::ReportPage CardReport::designPage(CardLogo logo) {
   platform::ReportPage page(QPageLayout::Portrait, 10);
-  design::picture(page, QStringLiteral("imgLogo"), QRectF(3, 3, 17, 13), folderPicture());
+  design::picture(page, QStringLiteral("imgLogo"), QRectF(3, 3, 17, 13),
+                  logo == CardLogo::Folder ? folderPicture() : QImage());
   platform::ReportObject& title = design::text(page, QStringLiteral("txtTitolo"), QRectF(23, 3, 165, 9),
                                                QStringLiteral("Titolo Scheda"), 16, false, Qt::AlignCenter);
   title.fill = colours::darkOrange();
@@ -150,7 +163,7 @@ platform::ReportPage CardReport::designPage() {
 }
 
 platform::ReportPage CardReport::filledPage(const QWidget* source, const QDateTime& moment) const {
-  platform::ReportPage page = designPage();
+  platform::ReportPage page = designPage(logo_);
   const ControlSource controls(source);
   page.setText(QStringLiteral("txtTitolo"), table_.title);
   for (int n = 1; n <= kItems; ++n) {
@@ -221,7 +234,7 @@ DocumentPrintForm::DocumentPrintForm(QWidget* owner, DocumentPrintTable table)
   const bool preview = table_.ending == PrintEnding::Preview;
   shpSfondo = new platform::Panel(QStringLiteral("shpSfondo"), Qt::white, QColor(0x9C, 0xC3, 0xE6), 4, this);
   shpSfondo->setFixedSize(326, 215);
-  imgLogo01 = new platform::Picture(QStringLiteral("imgLogo01"), preview ? previewIllustration() : printIllustration(),
+  imgLogo01 = new platform::Picture(table_.illustrationName, preview ? previewIllustration() : printIllustration(),
                                     preview ? QSize(313, 187) : QSize(316, 190), shpSfondo);
   imgLogo01->setAccessibleName(
       preview ? QStringLiteral("I dati della scheda corrente vengono mostrati a video prima della stampa. "
@@ -237,7 +250,7 @@ DocumentPrintForm::DocumentPrintForm(QWidget* owner, DocumentPrintTable table)
   for (QPushButton* b : {btnAnnulla, btnStampa}) {
     b->setFont(platform::font(QStringLiteral("Verdana"), 12));
     b->setCursor(Qt::PointingHandCursor);
-    b->setFixedSize(137, 28);
+    b->setFixedSize(table_.buttonWidth, 28);
     platform::pressOnEnter(b);
   }
 
@@ -280,15 +293,14 @@ void DocumentPrintForm::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
 }
 
+
 void DocumentPrintForm::FormShow() {
   if (!table_.logo) return;
   if (imgTemp->image().isNull()) imgTemp->setImage(dialogs::builtInLogo());
-  // A logo that is missing, unreadable or not a picture gives the built-in one, silently.
-  QImage stored;
-  if (stored.load(dialogs::logoPath()) && !stored.isNull())
-    imgLogo->setImage(stored);
-  else
-    imgLogo->setImage(imgTemp->image());
+  // A logo that is missing, unreadable, damaged or not a picture gives the built-in one,
+  // silently.
+  const QImage stored = dialogs::readLogo(dialogs::logoPath());
+  imgLogo->setImage(stored.isNull() ? imgTemp->image() : stored);
 }
 
 void DocumentPrintForm::fillPage() {
@@ -303,12 +315,31 @@ void DocumentPrintForm::fillPage() {
 }
 
 void DocumentPrintForm::btnStampaClick() {
-  fillPage();
-  const platform::ReportDocument document = platform::layOut(*page_, table_.reportName);
-  if (table_.ending == PrintEnding::Preview)
-    platform::previewReport(this, document);
-  else
-    platform::printReport(this, document);
+  const bool preview = table_.ending == PrintEnding::Preview;
+  // No printer: said before anything else, and the window stays for another try.
+  if (!preview && !platform::modal().printerAvailable()) {
+    platform::showMessage(this, platform::kNoPrinterMessage);
+    return;
+  }
+  // Each stage's failure has its own message; the window stays open and can be closed with
+  // "Annulla". What a stage throws goes no further than here.
+  platform::ReportDocument document;
+  try {
+    fillPage();
+    document = platform::layOut(*page_, table_.reportName);
+  } catch (...) {
+    platform::error(this, prepareFailedMessage());
+    return;
+  }
+  try {
+    if (preview)
+      platform::previewReport(this, document);
+    else
+      platform::printReport(this, document);
+  } catch (...) {
+    platform::error(this, preview ? previewFailedMessage() : printFailedMessage());
+    return;
+  }
   // The window closes after the ending, also when the print dialog was cancelled.
   closeDialog(Accepted);
 }

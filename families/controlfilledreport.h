@@ -66,6 +66,7 @@ inline QColor lavender() { return QColor(0xE6, 0xE6, 0xFA); }
 inline QColor gold() { return QColor(0xFF, 0xD7, 0x00); }
 inline QColor darkOrange() { return QColor(0xFF, 0x8C, 0x00); }
 inline QColor teal() { return QColor(0x00, 0x80, 0x80); }
+inline QColor aliceBlue() { return QColor(0xF0, 0xF8, 0xFF); }
 }  // namespace colours
 
 // Small helpers for designing a page, positions in millimetres inside the margins. Text
@@ -73,6 +74,11 @@ inline QColor teal() { return QColor(0x00, 0x80, 0x80); }
 namespace design {
 platform::ReportObject& text(platform::ReportPage& page, const QString& name, const QRectF& mm, const QString& designText,
                              double points, bool bold = false, Qt::Alignment align = Qt::AlignLeft);
+// A text box that wraps within its width from its top and shows only the lines that fit
+// whole in its height; the rest of the text is not printed.
+platform::ReportObject& wrappedText(platform::ReportPage& page, const QString& name, const QRectF& mm,
+                                    const QString& designText, double points, bool bold = false,
+                                    Qt::Alignment align = Qt::AlignLeft);
 // A filled bar, an outlined box or both (an invalid colour leaves it out).
 void box(platform::ReportPage& page, const QRectF& mm, const QColor& fill, const QColor& outline = QColor());
 // A thin black line from one point to another.
@@ -94,16 +100,21 @@ struct CardTable {
   std::vector<CardItem> items;  // exactly 24
 };
 
+// What the card's logo box (imgLogo, top left) shows: the built-in folder, or nothing.
+enum class CardLogo { Folder, Empty };
+
 class CardReport {
 public:
   static constexpr int kItems = 24;
   static QString reportName() { return QStringLiteral("Scheda informativa"); }
 
-  explicit CardReport(CardTable table);
+  explicit CardReport(CardTable table, CardLogo logo = CardLogo::Folder);
   const CardTable& table() const { return table_; }
+  CardLogo logo() const { return logo_; }
 
-  // The card page as designed, with its design texts ("Titolo Scheda", "Campo 1"...).
-  static platform::ReportPage designPage();
+  // The card page as designed, with its design texts ("Titolo Scheda", "Campo 1"...); the
+  // logo box holds the folder, or is left empty.
+  static platform::ReportPage designPage(CardLogo logo = CardLogo::Folder);
   // The built-in picture of the card's logo box (a yellow folder).
   static const QImage& folderPicture();
 
@@ -121,6 +132,7 @@ public:
 
 private:
   CardTable table_;
+  CardLogo logo_;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -145,6 +157,8 @@ struct DocumentPrintTable {
   bool printStamp = true;  // txtCalce receives the print stamp
   std::function<platform::ReportPage()> design;  // the page with its design texts
   std::vector<BoxFill> boxes;                    // in the order they are written
+  QString illustrationName = QStringLiteral("imgLogo01");  // the instruction picture
+  int buttonWidth = 137;                                  // btnAnnulla and btnStampa
 };
 
 // A card of outlined rows, the page of a register's small print window: a title bar, one row
@@ -178,11 +192,29 @@ platform::ReportPage rowCardPage(const RowCardDesign& card);
 // What a print fills: each value box in row order.
 std::vector<BoxFill> rowCardFills(const RowCardDesign& card);
 
+// "Stampa" (or "Mostra anteprima") fills the page, lays it out and ends it, then closes the
+// window, also when the print dialog was cancelled. Before the print dialog the system is
+// asked for a printer: with none, the no-printer box is shown and the window stays open. A
+// page that cannot be prepared, previewed or printed is reported in the error box and the
+// window stays open; the source window is only read, so it stays as it was.
 class DocumentPrintForm : public platform::FixedDialog {
   Q_OBJECT
 public:
   static QString printIllustration() { return QStringLiteral("illustrazione_stampa.svg"); }
   static QString previewIllustration() { return QStringLiteral("illustrazione_anteprima.svg"); }
+  static QString prepareFailedMessage() {
+    return QStringLiteral(
+        "Attenzione: non è stato possibile preparare il documento da stampare.\n\r\n\rChiudere la finestra e "
+        "riprovare.");
+  }
+  static QString previewFailedMessage() {
+    return QStringLiteral(
+        "Attenzione: non è stato possibile mostrare l'anteprima di stampa.\n\r\n\rChiudere la finestra e riprovare.");
+  }
+  static QString printFailedMessage() {
+    return QStringLiteral(
+        "Attenzione: non è stato possibile stampare il documento.\n\r\n\rControllare la stampante e riprovare.");
+  }
 
   const DocumentPrintTable& table() const { return table_; }
 
@@ -194,7 +226,7 @@ public:
   QWidget* sourceWindow() const;
 
   platform::Panel* shpSfondo;
-  platform::Picture* imgLogo01;
+  platform::Picture* imgLogo01;  // named as the table says (imgLogo01 unless given)
   QPushButton* btnAnnulla;
   QPushButton* btnStampa;
   dialogs::LogoPicture* imgLogo = nullptr;  // logo-bearing instances only

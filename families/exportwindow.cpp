@@ -358,6 +358,8 @@ void ExportWindow::showEvent(QShowEvent* event) {
 void ExportWindow::fillGrid() {
   if (table_.layout && table_.archivePath)
     fillFromArchive();
+  else if (table_.selectedRows)
+    fillFromSelection();
   else if (table_.rows)
     fillFromRows();
 }
@@ -418,6 +420,30 @@ void ExportWindow::fillFromRows() {
     fillFailure_ = common::archiveErrorMessage(e);
   }
   model_->endResetModel();
+  if (!fillFailure_.isEmpty()) platform::showMessage(this, fillFailure_);
+}
+
+void ExportWindow::fillFromSelection() {
+  fillFailure_.clear();
+  SelectedRows selection;
+  try {
+    selection = table_.selectedRows(parentWidget());
+  } catch (const std::exception& e) {
+    // Nothing of a selection cut short is shown: its rows would pass for the whole list.
+    fillFailure_ = common::archiveErrorMessage(e);
+  }
+  if (fillFailure_.isEmpty() && selection.archiveHasRecords) {
+    model_->beginResetModel();
+    const int rows = int(std::min<std::size_t>(selection.rows.size(), std::size_t(std::numeric_limits<int>::max())));
+    model_->resizeRows(rows);
+    for (int r = 0; r < rows; ++r) {
+      NumberedRow& row = selection.rows[std::size_t(r)];
+      model_->at(r, 0) = std::move(row.number);
+      for (int c = 0; c < row.values.size() && c + 1 < model_->columns(); ++c)
+        model_->at(r, c + 1) = std::move(row.values[c]);
+    }
+    model_->endResetModel();
+  }
   if (!fillFailure_.isEmpty()) platform::showMessage(this, fillFailure_);
 }
 

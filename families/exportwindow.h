@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "common/exceltable.h"
 #include "families/generateddocument.h"
@@ -81,6 +82,21 @@ constexpr ArchiveColumn numbers(ArchiveColumn column) {
 // The export columns of a table of archive columns.
 QList<ExportColumn> archiveColumns(std::span<const ArchiveColumn> columns);
 
+// One row a member works out itself: its number in column "N." and one value per column.
+struct NumberedRow {
+  QString number;
+  QStringList values;
+};
+
+// The rows of a member that selects records of an archive and orders them itself.
+struct SelectedRows {
+  // Whether the archive held any record. An archive without records leaves the grid its
+  // designed empty rows; records of which none was selected leave it empty, and the file then
+  // holds the header row alone.
+  bool archiveHasRecords = false;
+  std::vector<NumberedRow> rows;  // in the order shown
+};
+
 struct ExportTable {
   QString caption;
   QString fileName;   // "Pazienti.xls", in the program folder
@@ -90,10 +106,14 @@ struct ExportTable {
   // Where the rows come from, one of:
   //  - every record of an archive, in file order: its path (worked out when the window is
   //    shown; `owner` is the window that opened it) and its record layout;
-  //  - rows the member works out itself, one value per column.
+  //  - rows the member works out itself, one value per column, numbered 1, 2, 3 ...;
+  //  - rows the member selects from an archive, each with its own number (a dated grid
+  //    numbers its appointments in file order and shows them sorted by date).
+  // `rows` and `selectedRows` throw what an archive throws when it cannot be read.
   std::function<QString(QWidget* owner)> archivePath;
   const common::RecordLayout* layout = nullptr;
   std::function<QList<QStringList>(QWidget* owner)> rows;
+  std::function<SelectedRows(QWidget* owner)> selectedRows;
 
   QString helpTitle;
   QStringList helpParagraphs;
@@ -165,8 +185,9 @@ public:
   int columnOf(const QString& name) const;  // "colNum" is 0; -1 when unknown
 
   // Fills the grid from the table's rows (done once, when the window is first shown). An
-  // archive that cannot be read is reported and the grid keeps the rows filled so far; such
-  // a grid is never exported (gridIsWhole() is false).
+  // archive that cannot be read is reported and the grid keeps the rows filled so far (a
+  // member's selection: its designed empty rows); such a grid is never exported
+  // (gridIsWhole() is false).
   void fillGrid();
   bool gridIsWhole() const { return fillFailure_.isEmpty(); }
 
@@ -189,6 +210,7 @@ private:
   void build();
   void fillFromArchive();
   void fillFromRows();
+  void fillFromSelection();
   QStringList gridRow(int row) const;  // columns 1 to n
 
   ExportTable table_;

@@ -15,7 +15,7 @@ namespace families {
 
 bool isNumberRule(InputRule rule) { return rule == InputRule::Amount || rule == InputRule::WholeNumber; }
 
-void applyInputRule(QLineEdit* edit, InputRule rule, int capacity) {
+void applyInputRule(QLineEdit* edit, InputRule rule, int capacity, LengthLimit limit) {
   switch (rule) {
     case InputRule::Upper: platform::applyUpperCaseOnTyping(edit); break;
     case InputRule::Email: platform::applyTrimOnTyping(edit); break;
@@ -24,7 +24,7 @@ void applyInputRule(QLineEdit* edit, InputRule rule, int capacity) {
     case InputRule::WholeNumber: platform::applyWholeNumberInput(edit); break;
     default: break;
   }
-  if (isNumberRule(rule))
+  if (isNumberRule(rule) || limit == LengthLimit::Typing)
     platform::limitTyping(edit, capacity);
   else
     edit->setMaxLength(capacity);

@@ -24,11 +24,19 @@ enum class InputRule {
 // Whether the rule's field holds a number the save must be able to store whole.
 bool isNumberRule(InputRule rule);
 
+// How the length limit of a field that holds no number treats a text set by code.
+enum class LengthLimit {
+  Cut,     // the edit's maximum length: a longer text is cut as soon as it is set
+  Typing,  // only typing, pasting and dropping are held to the capacity: a text set by code
+           // (a picked name, a loaded record) shows whole and the save cuts the stored copy
+};
+
 // Applies the rule to an edit of a field of `capacity` characters: the key filter or the
 // case rule, the leaving rule, and the length limit. A number field keeps a longer text
 // set by code (a normalised amount, a calculated value), so that the save sees it does not
-// fit instead of storing its first characters; any other field is cut to its capacity.
-void applyInputRule(QLineEdit* edit, InputRule rule, int capacity);
+// fit instead of storing its first characters; any other field is cut to its capacity, or,
+// with LengthLimit::Typing, limited only in what is typed.
+void applyInputRule(QLineEdit* edit, InputRule rule, int capacity, LengthLimit limit = LengthLimit::Cut);
 
 // Texts that fields usually hold at their longest. A field given one (a card cell's `usual`)
 // is never narrower than its edit needs to show it whole, so a card built from tables keeps

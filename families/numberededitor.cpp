@@ -44,13 +44,13 @@ NumberedEditorForm::NumberedEditorForm(RecordBrowserTable table, NumberedEditorT
   platform::on(cmdNumerazione, &QPushButton::clicked, this, &NumberedEditorForm::cmdNumerazioneClick);
 }
 
-void NumberedEditorForm::placeNumberingButton(const QString& toolbarButtonName) {
+void NumberedEditorForm::placeNumberingButton(const QString& toolbarButtonName, Beside side) {
   QAbstractButton* beside = toolbarButton(toolbarButtonName);
   auto* group = beside ? qobject_cast<QBoxLayout*>(beside->parentWidget()->layout()) : nullptr;
   Q_ASSERT_X(group, "NumberedEditorForm", "the numbering button placed beside a button the toolbar lacks");
   if (!group) return;
   cmdNumerazione->setParent(beside->parentWidget());
-  group->insertWidget(group->indexOf(beside), cmdNumerazione);
+  group->insertWidget(group->indexOf(beside) + (side == Beside::After ? 1 : 0), cmdNumerazione);
   cmdNumerazione->setVisible(true);
 }
 

@@ -88,8 +88,9 @@ protected:
   virtual void startDocument() {}
 
   // Puts the numbering button into the toolbar group of `toolbarButtonName`, just before that
-  // button. Call after buildToolbar().
-  void placeNumberingButton(const QString& toolbarButtonName);
+  // button (or just after it). Call after buildToolbar().
+  enum class Beside { Before, After };
+  void placeNumberingButton(const QString& toolbarButtonName, Beside side = Beside::Before);
 
 private:
   NumberedEditorTable numbered_;

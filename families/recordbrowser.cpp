@@ -236,7 +236,7 @@ QWidget* RecordBrowserForm::buildFieldCell(const FieldCell& spec, const QList<Fi
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setAlignment(spec.align | Qt::AlignVCenter);
-    applyInputRule(edit, spec.rule, recordField->capacity);
+    applyInputRule(edit, spec.rule, recordField->capacity, table_.lengthLimit);
     edit->setText(binding->cleared);
     if (isNumberRule(spec.rule)) numberFields_.push_back({name, recordField->capacity});
     if (recordField->capacity <= 2) edit->setFixedWidth(44);
@@ -549,10 +549,10 @@ bool RecordBrowserForm::showOutcome(const common::CursorOutcome& outcome) {
       // The position is set after the record, as the user sees them arrive.
       lblPosizione->setText(QString::number(*outcome.position));
       return true;
-    case CursorStatus::Empty: platform::information(this, emptyArchiveMessage()); return false;
-    case CursorStatus::NotStored: platform::warning(this, duplicateNotStoredMessage()); return false;
-    case CursorStatus::Appended: platform::information(this, appendedMessage()); return true;
-    case CursorStatus::Updated: platform::information(this, updatedMessage()); return true;
+    case CursorStatus::Empty: platform::information(this, table_.messages.emptyArchive); return false;
+    case CursorStatus::NotStored: platform::warning(this, table_.messages.duplicateNotStored); return false;
+    case CursorStatus::Appended: platform::information(this, table_.messages.appended); return true;
+    case CursorStatus::Updated: platform::information(this, table_.messages.updated); return true;
     case CursorStatus::Failed: {
       const FailureBoxes& boxes = table_.boxes;
       const platform::BoxKind kind = outcome.command == common::CursorCommand::Save        ? boxes.save
@@ -582,7 +582,7 @@ void RecordBrowserForm::cmdDuplicaClick() {
   lblPosizione->setText(QString());
   duplicateClears();
   focusFirstField();
-  platform::information(this, duplicatedMessage());
+  platform::information(this, table_.messages.duplicated);
 }
 
 void RecordBrowserForm::cmdSalvaClick() {

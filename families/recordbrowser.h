@@ -80,6 +80,19 @@ struct FailureBoxes {
   platform::BoxKind newDocument = platform::BoxKind::Error;  // a numbered editor's New
 };
 
+// The notices and confirmations of the record commands. A member whose wording differs gives
+// its own; the others keep the family's.
+struct BrowserMessages {
+  QString duplicateNotStored = QStringLiteral(
+      "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
+  QString duplicated = QStringLiteral(
+      "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere Salva per "
+      "inserire la scheda in archivio.");
+  QString updated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+  QString appended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+  QString emptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+};
+
 struct RecordBrowserTable {
   QString caption;
   std::function<QString()> archivePath;  // the archive, worked out when a command runs
@@ -89,6 +102,10 @@ struct RecordBrowserTable {
   QList<ToolbarGroup> toolbar;
   QString helpTitle;
   QString helpText;
+  // How the card's edits limit their length: Typing keeps a text that a picker or a loaded
+  // record puts in whole on screen until the save cuts the stored copy.
+  LengthLimit lengthLimit = LengthLimit::Cut;
+  BrowserMessages messages = {};
 };
 
 // What a check button beside a field does with the field's text.
@@ -154,22 +171,12 @@ struct CardSection {
 class RecordBrowserForm : public platform::ReturnToMenuWindow {
   Q_OBJECT
 public:
-  // The family's messages.
-  static QString duplicateNotStoredMessage() {
-    return QStringLiteral(
-        "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in "
-        "archivio.");
-  }
-  static QString duplicatedMessage() {
-    return QStringLiteral(
-        "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere Salva per "
-        "inserire la scheda in archivio.");
-  }
-  static QString updatedMessage() {
-    return QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-  }
-  static QString appendedMessage() { return QStringLiteral("La scheda corrente è stata inserita in archivio."); }
-  static QString emptyArchiveMessage() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
+  // The family's messages (a member's table may word the first five its own way).
+  static QString duplicateNotStoredMessage() { return BrowserMessages{}.duplicateNotStored; }
+  static QString duplicatedMessage() { return BrowserMessages{}.duplicated; }
+  static QString updatedMessage() { return BrowserMessages{}.updated; }
+  static QString appendedMessage() { return BrowserMessages{}.appended; }
+  static QString emptyArchiveMessage() { return BrowserMessages{}.emptyArchive; }
   static QString numberTooLongMessage() {
     return QStringLiteral(
         "Attenzione: il numero indicato è troppo lungo per essere salvato in archivio.\n\r\n\rCorreggere il valore e "
@@ -223,8 +230,8 @@ protected:
   QWidget* buildToolbar(Qt::Orientation orientation = Qt::Horizontal, int first = 0, int count = -1);
 
   // Builds rows of captioned fields: each field under its caption, on its highlight
-  // (`eff` + field name), the control its binding names, limited to the field's capacity,
-  // its input rule applied and the buttons of `buttons` that the cell names right of it,
+  // (`eff` + field name), the control its binding names, limited to the field's capacity
+  // (as the table's `lengthLimit` says), its input rule applied and the buttons of `buttons` that the cell names right of it,
   // wired to their actions and hints. A separator follows each row listed in
   // `separatorsAfter` (1-based). Amount and whole-number fields keep a longer text set by
   // code, so that the save can refuse it instead of cutting it.

@@ -1,6 +1,7 @@
 #include "platform/input.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -182,17 +183,22 @@ void rewriteTyped(QLineEdit* edit, const std::function<QString(const QString&)>&
 
 class LeaveRule : public QObject {
 public:
-  LeaveRule(QObject* parent, std::function<void()> onLeave) : QObject(parent), onLeave_(std::move(onLeave)) {}
+  // `keepThroughPopup`: the focus going to the control's own drop-down list is no leaving.
+  LeaveRule(QObject* parent, std::function<void()> onLeave, bool keepThroughPopup = false)
+      : QObject(parent), onLeave_(std::move(onLeave)), keepThroughPopup_(keepThroughPopup) {}
   void run() { onLeave_(); }
 
 protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut) onLeave_();
+    if (event->type() == QEvent::FocusOut &&
+        !(keepThroughPopup_ && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason))
+      onLeave_();
     return false;
   }
 
 private:
   std::function<void()> onLeave_;
+  bool keepThroughPopup_;
 };
 
 class ProvinceFocus : public QObject {
@@ -337,6 +343,81 @@ QComboBox* provinceCombo(const QString& objectName, QWidget* parent) {
   auto* focus = new ProvinceFocus(combo);
   combo->installEventFilter(focus);
   edit->installEventFilter(focus);
+  return combo;
+}
+
+void clearListSelection(QComboBox* combo) {
+  const QString text = combo->currentText();
+  combo->setCurrentIndex(-1);
+  if (combo->isEditable()) combo->setEditText(text);
+}
+
+namespace {
+
+// The keys, the wheel and the focus of a list-only combo.
+class ListOnlyKeys : public QObject {
+public:
+  explicit ListOnlyKeys(QComboBox* combo) : QObject(combo), combo_(combo) {}
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        // About to be used: no item selected, the text as it was.
+        clearListSelection(combo_);
+        return false;
+      case QEvent::Wheel:
+        return true;
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int code = key->key();
+        if (code == Qt::Key_Backspace || code == Qt::Key_Delete) {
+          combo_->setEditText(QString());
+          return true;
+        }
+        if (code == Qt::Key_Left || code == Qt::Key_Right || code == Qt::Key_Tab || code == Qt::Key_Backtab ||
+            isEnterKey(code))
+          return false;
+        if (code == Qt::Key_F4 || ((code == Qt::Key_Down || code == Qt::Key_Up) && (key->modifiers() & Qt::AltModifier)))
+          combo_->showPopup();
+        return true;  // discarded
+      }
+      default:
+        return false;
+    }
+  }
+
+private:
+  QComboBox* combo_;
+};
+
+}  // namespace
+
+QComboBox* listOnlyCombo(const QString& objectName, const QStringList& items, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(objectName);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setCompleter(nullptr);
+  combo->addItems(items);
+  combo->setCurrentIndex(-1);
+  combo->setEditText(QString());
+  combo->setMaxVisibleItems(12);
+  QLineEdit* edit = combo->lineEdit();
+  edit->setObjectName(objectName + QStringLiteral("Edit"));
+  // Shows the text, takes none: no typing, pasting, dropping or undoing into it.
+  edit->setReadOnly(true);
+  auto* keys = new ListOnlyKeys(combo);
+  combo->installEventFilter(keys);
+  edit->installEventFilter(keys);
+  combo->installEventFilter(new LeaveRule(
+      combo,
+      [combo] {
+        const QString text = common::trimmed(combo->currentText());
+        if (combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0 && !combo->currentText().isEmpty())
+          combo->setEditText(QString());
+      },
+      true));
   return combo;
 }
 

@@ -103,6 +103,22 @@ const QStringList& provinceCodes();
 // again, trimmed, when left. A text not in the list stays as typed.
 QComboBox* provinceCombo(const QString& objectName, QWidget* parent = nullptr);
 
+// ListOnlyCombo: an editable combo whose value comes from its list alone. Its text is shown
+// and kept as set by code (a stored value, even one not in the list), but nothing can be
+// typed, pasted or dropped into it: no completion and nothing inserted into the list;
+// Backspace and Delete empty the text; Up, Down, Page Up, Page Down, Home, End and the
+// wheel do nothing (they would step through the list); Left, Right, Tab and Enter pass (Enter
+// to the window's Enter chain), and F4 or Alt+Down open the list, from which a value is
+// chosen; every other key is discarded. Each time it is about to take the focus its list
+// selection is cleared, never its text; leaving it (or a command committing it, commitEdit)
+// with a text that is not exactly one of the list's items, blanks at its ends aside, empties
+// the text.
+QComboBox* listOnlyCombo(const QString& objectName, const QStringList& items, QWidget* parent = nullptr);
+
+// Clears a combo's list selection and keeps its text (setCurrentIndex(-1) alone also empties
+// an editable combo's text).
+void clearListSelection(QComboBox* combo);
+
 // StatusHint: moving the mouse over a control writes its one-line hint into the window's
 // status label; moving over a background (panels, frames, decorative pictures) empties it.
 // Input fields neither set nor clear it.

@@ -1,8 +1,8 @@
 #pragma once
-// The modal seam: every message box, input query, file dialog, modal window and hand-over
-// to the operating system goes through one interface. The program runs the Qt one; tests
-// install a scripted one that answers in order and records what was asked, so that no
-// widget test ever blocks.
+// The modal seam: every message box, input query, file dialog, modal window, hand-over
+// to the operating system and sound goes through one interface. The program runs the Qt
+// one; tests install a scripted one that answers in order and records what was asked, so
+// that no widget test ever blocks (or needs a sound card).
 
 #include <QString>
 #include <memory>
@@ -57,6 +57,13 @@ public:
 
   // Whether the system has a printer to print on; asked before the print dialog.
   virtual bool printerAvailable() { return true; }
+
+  // Plays a sound file once, from its start, while the user works on; the call returns at
+  // once. A file that is missing or cannot be played, or a system without sound, plays
+  // nothing and says nothing. A sound already playing is stopped first.
+  virtual void playSound(const QString& path) { (void)path; }
+  // Stops the sound playing, if any.
+  virtual void stopSound() {}
 };
 
 // The seam in force: the Qt one unless a test installed another.

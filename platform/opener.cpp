@@ -12,3 +12,8 @@ QString platform::mailtoLink(const QString& address) {
   const QByteArray encoded = QUrl::toPercentEncoding(common::trimmed(address), "@!$'*+,;=:");
   return QStringLiteral("mailto:") + QString::fromLatin1(encoded);
 }
+
+QString platform::mailtoLink(const QString& address, const QString& subject, const QString& body) {
+  return mailtoLink(address) + QStringLiteral("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject)) +
+         QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
+}

@@ -19,4 +19,10 @@ inline QString quoted(const QString& text) { return QLatin1Char('"') + text + QL
 // percent-encoded as a URL (a blank, a quote, "?", "%" or a letter outside ASCII cannot
 // break out of the address), never wrapped in quotes. An empty address gives "mailto:".
 QString mailtoLink(const QString& address);
+
+// The same link carrying a message: the address as above (the URL's path), then
+// "?subject=" and "&body=" with both texts percent-encoded whole as UTF-8, so that a blank,
+// "&", "?", "#" or "%" in any of the three stays inside its own part and the e-mail program
+// reads back exactly the texts given.
+QString mailtoLink(const QString& address, const QString& subject, const QString& body);
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include "platform/qtmodal.h"
 
 #include <QApplication>
+#include <QAudioOutput>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,6 +26,50 @@ namespace {
 const QString kBoxTitle = QStringLiteral("Velkaro 3.0");
 
 }  // namespace
+
+// One sound at a time: a media player on the system's default output, which starts playing
+// a file when the player has loaded it. Any error (a file it cannot decode, no output it can
+// open) stops it without a word.
+class SoundPlayer : public QObject {
+public:
+  explicit SoundPlayer(QObject* parent) : QObject(parent), player_(new QMediaPlayer(this)) {
+    player_->setAudioOutput(new QAudioOutput(player_));
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+      if (status == QMediaPlayer::LoadedMedia && playWhenLoaded_) {
+        playWhenLoaded_ = false;
+        player_->play();
+      } else if (status == QMediaPlayer::InvalidMedia) {
+        playWhenLoaded_ = false;
+      }
+    });
+    connect(player_, &QMediaPlayer::errorOccurred, this, [this] {
+      playWhenLoaded_ = false;
+      player_->stop();
+    });
+  }
+
+  void play(const QString& path) {
+    player_->stop();
+    playWhenLoaded_ = true;
+    // Emptied first, so that the same file is loaded afresh and played from its start.
+    player_->setSource(QUrl());
+    player_->setSource(QUrl::fromLocalFile(path));
+  }
+
+  void stop() {
+    playWhenLoaded_ = false;
+    player_->stop();
+  }
+
+private:
+  QMediaPlayer* player_;
+  // Set between a request and the file being loaded: a player stopped later (which reports
+  // its media loaded again) does not start by itself.
+  bool playWhenLoaded_ = false;
+};
+
+QtModal::QtModal() = default;
+QtModal::~QtModal() = default;
 
 Answer QtModal::box(QWidget* parent, BoxKind kind, const QString& text) {
   QMessageBox box(parent);
@@ -98,6 +144,18 @@ bool QtModal::printDocument(QWidget* parent, const ReportDocument& document) {
                     QAbstractPrintDialog::PrintCollateCopies);
   if (dialog.exec() != QDialog::Accepted) return false;
   return printPages(parent, printer, document);
+}
+
+void QtModal::playSound(const QString& path) {
+  const QFileInfo file(path);
+  if (!file.isFile() || !QCoreApplication::instance()) return;
+  // Owned by the application, so that it is gone before the application is.
+  if (!sound_) sound_ = new SoundPlayer(QCoreApplication::instance());
+  sound_->play(file.absoluteFilePath());
+}
+
+void QtModal::stopSound() {
+  if (sound_) sound_->stop();
 }
 
 void QtModal::previewDocument(QWidget* parent, const ReportDocument& document) {

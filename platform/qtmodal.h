@@ -1,13 +1,19 @@
 #pragma once
+#include <QPointer>
 #include <QUrl>
 
 #include "platform/modal.h"
 
 namespace platform {
 
-// The seam as the running program uses it: real Qt boxes and dialogs.
+class SoundPlayer;
+
+// The seam as the running program uses it: real Qt boxes and dialogs, and a media player
+// for the sounds.
 class QtModal final : public ModalSeam {
 public:
+  QtModal();
+  ~QtModal() override;
   Answer box(QWidget* parent, BoxKind kind, const QString& text) override;
   int exec(QDialog& dialog) override;
   bool inputQuery(QWidget* parent, const QString& caption, const QString& prompt, QString& value) override;
@@ -18,6 +24,12 @@ public:
   void previewDocument(QWidget* parent, const ReportDocument& document) override;
   // True when the system lists at least one printer.
   bool printerAvailable() override;
+  // The media player, made at the first sound and freed with the application.
+  void playSound(const QString& path) override;
+  void stopSound() override;
+
+private:
+  QPointer<SoundPlayer> sound_;
 };
 
 // What a shell command names, as a URL: a bare web address, a "mailto:" link, or a file

@@ -149,6 +149,12 @@ void layOutText(const ReportObject& o, const QRectF& box, std::vector<LaidOutRun
       lines << p;
   }
   const double pitch = o.font.points * kLineFactor;
+  if (o.wrap) {
+    // A wrapped box shows, from its first line, only the lines that fit whole inside its
+    // insets: a line that would be cut at the bottom is left out rather than printed in half.
+    const auto fit = static_cast<qsizetype>(std::floor(inner.height() / pitch + 1e-9));
+    if (lines.size() > fit) lines.resize(std::max<qsizetype>(fit, 0));
+  }
   const double block = pitch * lines.size();
   double top = inner.top();
   if (o.align & Qt::AlignBottom)

@@ -38,8 +38,9 @@ struct ReportObject {
   QColor colour = Qt::black;  // text or line colour
   QColor fill;              // invalid: no fill
   QColor frame;             // invalid: no outline
-  bool wrap = false;        // Text: false keeps one line cut at the box's edge; true wraps within
-                            // the width; both are clipped at the box's height
+  bool wrap = false;        // Text: false keeps one line cut at the box's edge, clipped at the
+                            // box's height; true wraps within the width and shows only the
+                            // lines that fit whole within the height, from the first
   QImage picture;           // Picture: scaled to fit the box, proportions kept; a null
                             // picture draws nothing
   bool centrePicture = false;  // Picture: false anchors it at the box's top-left corner

@@ -93,6 +93,16 @@ TEST_F(Logo, AStoredLogoIsShownAndAnUnreadableOneGivesWayToTheBuiltInSilently) {
   second.show();
   EXPECT_EQ(second.imgLogo->image(), dialogs::builtInLogo());
   EXPECT_TRUE(modal.asked().empty());
+  second.hide();
+
+  // A bitmap cut short: the reader would fill its missing rows with whatever memory held.
+  writeImage(QStringLiteral("Logo.bmp"), filled(40, 30, Qt::blue), "BMP");
+  const QByteArray whole = folder.read(QStringLiteral("Logo.bmp"));
+  folder.write(QStringLiteral("Logo.bmp"), whole.left(whole.size() / 2));
+  TfrmLogo third(&editor);
+  third.show();
+  EXPECT_EQ(third.imgLogo->image(), dialogs::builtInLogo());
+  EXPECT_TRUE(modal.asked().empty());
 }
 
 TEST_F(Logo, AChosenJpegIsStoredAsABitmapAtItsOwnSizeAndLeftUntouched) {

@@ -153,20 +153,58 @@ TEST(TextLayout, AWordWiderThanTheBoxIsBrokenInside) {
 }
 
 TEST(TextLayout, LinesBelowTheBoxAreNotLaidOut) {
-  // 10 pt lines are 12 pt apart; a box 10 mm (28.35 pt) high shows three lines, the third
-  // cut by the clip.
+  // 10 pt lines are 12 pt apart; a box 10 mm (28.35 pt) high holds two whole lines inside its
+  // insets. A single-line box's line breaks show three lines, the third cut by the clip; a
+  // wrapped box leaves the third out rather than print half of it.
   for (const bool wrap : {true, false}) {
     ReportPage page;
     const QRectF mm(0, 0, 40, 10);
     const QString text = wrap ? kLong : QStringLiteral("uno\r\ndue\ntre\rquattro\r\ncinque");
     page.add(textBox(QStringLiteral("txt"), mm, text, wrap));
     const auto runs = runsOf(platform::layOut(page, QStringLiteral("x")));
-    ASSERT_EQ(runs.size(), 3u) << wrap;
+    ASSERT_EQ(runs.size(), wrap ? 2u : 3u) << wrap;
     const QRectF box = paperBox(mm);
     for (const LaidOutRun& r : runs) EXPECT_LT(r.origin.y() - 0.9053 * 10, box.bottom());
     if (!wrap) {
       EXPECT_EQ((QStringList{runs[0].text, runs[1].text, runs[2].text}), (QStringList{"uno", "due", "tre"}));
     }
+  }
+}
+
+TEST(TextLayout, AWrappedBoxShowsOnlyWholeLines) {
+  // Lines 1.2 font sizes apart below a 1-unit inset: each case's height holds `whole` lines
+  // with room to spare for less than one more. Every line shown lies wholly inside the box,
+  // glyphs included, and they are the first lines of the text, in order.
+  struct Case {
+    double points;
+    double heightMm;
+    size_t whole;
+  } cases[] = {
+      {8, 15, 4},     // the prescription rows: 4 lines of 9.6 pt in 41.0 pt
+      {8, 14.1, 4},   // just over four lines' height
+      {8, 13.9, 3},   // just under it: the fourth line is left out, not cut
+      {10, 4, 0},     // lower than one line: nothing, rather than half a line
+      {10, 5, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heightMm);
+    ReportPage page;
+    const QRectF mm(0, 0, 60, c.heightMm);
+    const QString text = kLong + QLatin1Char(' ') + kLong;  // far more lines than fit
+    ReportObject o = textBox(QStringLiteral("txt"), mm, text, true);
+    o.font.points = c.points;
+    page.add(o);
+    const auto runs = runsOf(platform::layOut(page, QStringLiteral("x")));
+    ASSERT_EQ(runs.size(), c.whole);
+    const QRectF box = paperBox(mm);
+    QStringList words;
+    for (const LaidOutRun& r : runs) {
+      // The font's whole ascent and descent stay inside the insets.
+      EXPECT_GE(r.origin.y() - 0.9053 * c.points, box.top() + kUnit);
+      EXPECT_LE(r.origin.y() + 0.2119 * c.points, box.bottom() - kUnit);
+      words += r.text.split(QLatin1Char(' '));
+    }
+    EXPECT_TRUE(text.startsWith(words.join(QLatin1Char(' '))));
   }
 }
 

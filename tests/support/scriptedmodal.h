@@ -52,7 +52,13 @@ public:
   QStringList boxTexts() const;
   QStringList dialogsShown() const;
   QStringList opened() const;
-  void clear() { asked_.clear(); }
+  // The sounds asked for, in order, kept apart from asked(): "play " + the file's path, or
+  // "stop". Nothing is played.
+  const QStringList& soundRequests() const { return sounds_; }
+  void clear() {
+    asked_.clear();
+    sounds_.clear();
+  }
 
   platform::Answer box(QWidget* parent, platform::BoxKind kind, const QString& text) override;
   int exec(QDialog& dialog) override;
@@ -63,9 +69,12 @@ public:
   bool printDocument(QWidget* parent, const platform::ReportDocument& document) override;
   void previewDocument(QWidget* parent, const platform::ReportDocument& document) override;
   bool printerAvailable() override { return printerAvailable_; }
+  void playSound(const QString& path) override { sounds_ << QStringLiteral("play ") + path; }
+  void stopSound() override { sounds_ << QStringLiteral("stop"); }
 
 private:
   std::vector<Asked> asked_;
+  QStringList sounds_;
   std::deque<platform::Answer> boxAnswers_;
   std::deque<DialogScript> dialogScripts_;
   std::deque<std::optional<QString>> inputAnswers_;

@@ -1,0 +1,369 @@
+#include "appointments/appointmentgrids.h"
+
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "appointments/appointmentrecord.h"
+#include "appointments/imminent.h"
+#include "common/clock.h"
+#include "common/cp1252.h"
+#include "common/recordarchive.h"
+#include "common/recordlayout.h"
+#include "common/text.h"
+#include "families/recordbrowser.h"
+#include "platform/modal.h"
+#include "platform/registry.h"
+
+namespace appointments {
+
+namespace {
+
+using families::ArchiveColumn;
+using families::kEditable;
+using families::kFixed;
+using families::numbers;
+
+// The dated grids' columns after "N.": grid header, screen width, file width, field, whether
+// the user may type in it, and the file's own title where it differs. The key column has no
+// field: it is built from four.
+constexpr ArchiveColumn kDatedColumns[] = {
+    {"colData", "Data appuntamento", 150, 150, "Data", kFixed},
+    {"colOra", "Ora appuntamento", 150, 150, "Ora", kFixed},
+    {"colContatto", "Medico esecutore", 250, 250, "Contatto", kEditable},
+    {"colConducente", "Cognome e nome Paziente", 250, 250, "Conducente", kFixed},
+    {"colCodFisc", "Codice fiscale", 180, 200, "CodFisc", kFixed},
+    {"colRecapito", "Recapito preferenziale", 250, 250, "Recapito", kFixed},
+    {"colVeicolo", "E-mail", 250, 250, "Veicolo", kFixed},
+    {"colMarca", "Tel. casa", 180, 180, "Marca", kFixed},
+    {"colModello", "Tel. ufficio", 180, 180, "Modello", kFixed},
+    {"colColore", "Tel. cellulare", 180, 180, "Colore", kFixed, "Tel cellulare"},
+    {"colAlimentazione", "Fax", 180, 180, "Alimentazione", kFixed},
+    {"colTarga", "Modalità di pagamento", 250, 300, "Targa", kFixed},
+    {"colManutenzione", "Tipologia prestazione", 250, 250, "Manutenzione", kFixed},
+    {"colDettagli", "Dettagli intervento", 300, 300, "Dettagli", kFixed},
+    {"colOfficina", "Prodotti utilizzati", 300, 300, "Officina", kEditable},
+    numbers({"colCosto", "Importo totale", 180, 200, "Costo", kEditable}),
+    {"colDaConfermare", "Appuntamento da confermare", 200, 250, "DaConfermare", kEditable},
+    {"colEffettuata", "Prestazione effettuata", 200, 200, "Effettuata", kEditable},
+    {"colNote", "Note", 300, 300, "Note", kFixed},
+    {"colCodice", "Codice univoco", 150, 150, nullptr, kEditable},
+};
+constexpr int kDatedColumnCount = int(std::size(kDatedColumns));
+
+// The year export's columns after "N.": the doctor after the amount, no key.
+constexpr ArchiveColumn kYearColumns[] = {
+    {"colData", "Data appuntamento", 150, 150, "Data", kFixed},
+    {"colOra", "Ora appuntamento", 150, 150, "Ora", kFixed},
+    {"colConducente", "Cognome e nome Paziente", 250, 250, "Conducente", kFixed},
+    {"colCodFisc", "Codice fiscale", 180, 200, "CodFisc", kFixed},
+    {"colRecapito", "Recapito preferenziale", 250, 250, "Recapito", kFixed},
+    {"colVeicolo", "E-mail", 250, 250, "Veicolo", kFixed},
+    {"colMarca", "Tel. casa", 180, 180, "Marca", kFixed},
+    {"colModello", "Tel. ufficio", 180, 180, "Modello", kFixed},
+    {"colColore", "Tel. cellulare", 180, 180, "Colore", kFixed, "Tel cellulare"},
+    {"colAlimentazione", "Fax", 180, 180, "Alimentazione", kFixed},
+    {"colTarga", "Modalità di pagamento", 250, 300, "Targa", kFixed},
+    {"colManutenzione", "Tipologia prestazione", 250, 250, "Manutenzione", kFixed},
+    {"colDettagli", "Dettagli intervento", 300, 300, "Dettagli", kFixed},
+    {"colOfficina", "Prodotti utilizzati", 300, 300, "Officina", kEditable},
+    numbers({"colCosto", "Importo totale", 180, 200, "Costo", kEditable}),
+    {"colContatto", "Medico esecutore", 250, 250, "Contatto", kEditable},
+    {"colDaConfermare", "Appuntamento da confermare", 200, 250, "DaConfermare", kEditable},
+    {"colEffettuata", "Prestazione effettuata", 200, 200, "Effettuata", kEditable},
+    {"colNote", "Note", 300, 300, "Note", kFixed},
+};
+
+const char* const kMonthNames[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                                   "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A control of the book: a child of that name, or one a register window builds when first
+// asked for it.
+QWidget* controlOf(QWidget* window, const QString& name) {
+  if (!window) return nullptr;
+  if (auto* control = window->findChild<QWidget*>(name)) return control;
+  if (auto* form = qobject_cast<families::RecordBrowserForm*>(window)) return form->control(name);
+  return nullptr;
+}
+
+// The book's control: in the window that opened the grid or one of its owners, else in the
+// book's start-up instance (built if it has not been yet: its calendar starts on today).
+QWidget* bookControl(QWidget* owner, const QString& name) {
+  for (QWidget* w = owner; w; w = w->parentWidget())
+    if (QWidget* control = w->findChild<QWidget*>(name)) return control;
+  return controlOf(platform::StartupRegistry::find(QString::fromLatin1(kBookInstance)), name);
+}
+
+// A counted text's stored characters without those up to U+0020 at either end: in
+// Windows-1252 they are the bytes up to 0x20, so the bytes are trimmed before decoding.
+struct StoredText {
+  const char* data;
+  qsizetype size;
+};
+
+StoredText storedText(const common::Field& field, const char* record) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(record + field.offset);
+  const int length = std::min<int>(bytes[0], field.capacity);  // as the decoder clamps it
+  const unsigned char* begin = bytes + 1;
+  const unsigned char* end = begin + length;
+  while (begin < end && *begin <= 0x20) ++begin;
+  while (end > begin && end[-1] <= 0x20) --end;
+  return {reinterpret_cast<const char*>(begin), end - begin};
+}
+
+// Whether a field's stored text, trimmed, is `wanted` (ASCII); with `foldAZ` the stored
+// letters A to Z count as a to z. Compared on the stored bytes, without decoding the text: a
+// Windows-1252 byte below 0x80 is the ASCII character, one above it no ASCII character. Every
+// record of the archive is tested.
+bool storedTextIs(const common::Field& field, const char* record, const QByteArray& wanted, bool foldAZ = false) {
+  const StoredText stored = storedText(field, record);
+  if (stored.size != wanted.size()) return false;
+  for (qsizetype i = 0; i < stored.size; ++i) {
+    char c = stored.data[i];
+    if (foldAZ && c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    if (c != wanted[i]) return false;
+  }
+  return true;
+}
+
+// The record's fields as the grid shows them, each trimmed, the key built from four of them.
+class DatedRowReader {
+public:
+  DatedRowReader() {
+    const common::RecordLayout& layout = appointmentLayout();
+    for (const ArchiveColumn& column : kDatedColumns)
+      columns_.push_back(column.field ? layout.field(QString::fromLatin1(column.field)) : nullptr);
+    date_ = layout.field(QStringLiteral("Data"));
+    day_ = layout.field(QStringLiteral("Giorno"));
+    hour_ = layout.field(QStringLiteral("OreApp"));
+    minutes_ = layout.field(QStringLiteral("MinutiApp"));
+  }
+
+  // The field's text, trimmed.
+  static QString field(const common::Field* f, const char* record) {
+    const StoredText stored = storedText(*f, record);
+    return common::fromCp1252(stored.data, stored.size);
+  }
+
+  QStringList values(const char* record) const {
+    QStringList values;
+    values.reserve(kDatedColumnCount);
+    for (const common::Field* f : columns_)
+      values << (f ? field(f, record)
+                   : appointmentKey(field(date_, record), field(day_, record), field(hour_, record),
+                                    field(minutes_, record)));
+    return values;
+  }
+
+private:
+  std::vector<const common::Field*> columns_;
+  const common::Field* date_;
+  const common::Field* day_;
+  const common::Field* hour_;
+  const common::Field* minutes_;
+};
+
+// Rows gathered in file order, then put in the order shown.
+class Selection {
+public:
+  void add(int year, QStringList values) {
+    NumberedRow row{QString::number(rows_.size() + 1), std::move(values)};
+    // The key compared without regard to the case of a to z.
+    keys_.push_back({year, common::upperAZ(row.values.back())});
+    rows_.push_back(std::move(row));
+  }
+
+  families::SelectedRows sorted(bool archiveHasRecords) {
+    std::vector<std::size_t> order(rows_.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    // The key leaves out the year: the imminent list, which reaches into later years' archives,
+    // shows a later year's appointments after an earlier year's. Stable: appointments at the
+    // same minute keep their file order.
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+      if (keys_[a].year != keys_[b].year) return keys_[a].year < keys_[b].year;
+      return QString::compare(keys_[a].key, keys_[b].key, Qt::CaseSensitive) < 0;
+    });
+    families::SelectedRows result;
+    result.archiveHasRecords = archiveHasRecords;
+    result.rows.reserve(rows_.size());
+    for (std::size_t i : order) result.rows.push_back(std::move(rows_[i]));
+    rows_.clear();
+    keys_.clear();
+    return result;
+  }
+
+private:
+  using NumberedRow = families::NumberedRow;
+  struct Key {
+    int year;
+    QString key;
+  };
+  std::vector<NumberedRow> rows_;
+  std::vector<Key> keys_;
+};
+
+// The daily and monthly grids: the records of `day`'s year that `selected` takes.
+template <class Rule>
+families::SelectedRows datedRows(const QDate& day, const Rule& selected) {
+  const DatedRowReader reader;
+  Selection selection;
+  common::RecordArchive archive(appointmentArchivePath(day.year()), kAppointmentRecordSize);
+  const bool hasRecords = archive.count() > 0;
+  archive.scan([&](qint64, const char* record) {
+    if (selected(record)) selection.add(day.year(), reader.values(record));
+    return true;
+  });
+  archive.close();
+  return selection.sorted(hasRecords);
+}
+
+families::ExportTable datedTable(const char* caption, const char* fileName, const char* sheetName,
+                                 std::function<families::SelectedRows(QWidget*)> rows) {
+  families::ExportTable table;
+  table.caption = text(caption);
+  table.fileName = text(fileName);
+  table.sheetName = text(sheetName);
+  table.columns = families::archiveColumns(kDatedColumns);
+  table.selectedRows = std::move(rows);
+  table.helpTitle = QStringLiteral("Visualizzazione appuntamenti.");
+  table.helpParagraphs = {
+      text("Per visualizzare l'elenco degli appuntamenti imminenti è sufficiente fare clic sul pulsante OK "
+           "nell'ambiente Gestione appuntamenti. Tale pulsante diventa attivo solo se sono presenti appuntamenti "
+           "imminenti in archivio."),
+      text("Si osservi che la lista degli appuntamenti imminenti tiene conto del numero di giorni di preavviso "
+           "indicato dall'utente per ciascuna scadenza. Questo") +
+          text(" significa che tale lista potrebbe visualizzare anche appuntamenti non proprio prossimi se l'utente "
+               "ha deciso di essere avvisato con notevole anticipo."),
+      text("In calce al calendario sono presenti due pulsanti che consentono di richiamare le scadenze relative al "
+           "giorno o al mese selezionato."),
+      text("Le scadenze in elenco sono ordinate in base alla data e all'ora di ciascun appuntamento e la loro "
+           "disposizione cronologica avviene indipendentemente dall'ordine con") +
+          text(" cui l'utente le ha archiviate."),
+      text("E' possibile esportare la lista degli appuntamenti in un foglio di Microsoft Excel. A tal fine, basta "
+           "fare clic sulla relativa icona e salvare il") +
+          text(" file che viene generato in tempo reale."),
+  };
+  return table;
+}
+
+}  // namespace
+
+QDate calendarDate(QWidget* owner) {
+  if (auto* calendar = qobject_cast<QCalendarWidget*>(bookControl(owner, QStringLiteral("calAppuntamenti"))))
+    if (calendar->selectedDate().isValid()) return calendar->selectedDate();
+  // The calendar starts on today.
+  return common::today();
+}
+
+QString openYearArchive(QWidget* owner) {
+  const auto* file = qobject_cast<QLabel*>(bookControl(owner, QStringLiteral("lblFile")));
+  const QString path = file ? common::trimmed(file->text()) : QString();
+  // Before a year is opened the label holds no path; a relative name would be opened (and
+  // created) in whatever folder the program was started from.
+  return QDir::isAbsolutePath(path) ? path : QString();
+}
+
+QString appointmentKey(const QString& date, const QString& day, const QString& hour, const QString& minutes) {
+  return date.mid(3, 2) + day + hour + minutes;
+}
+
+families::SelectedRows imminentRows(const QDate& today) {
+  const common::RecordLayout& layout = appointmentLayout();
+  const common::Field& date = *layout.field(QStringLiteral("Data"));
+  const common::Field& notice = *layout.field(QStringLiteral("Avviso"));
+  const DatedRowReader reader;
+  Selection selection;
+  bool hasRecords = false;
+  // The archives the book's count reads: today's year and the later ones that exist and that
+  // the longest notice reaches; none is created.
+  const int lastYear = today.addDays(kMaxNoticeDays).year();
+  for (int year = today.year(); year <= lastYear; ++year) {
+    const QString path = appointmentArchivePath(year);
+    const QFileInfo file(path);
+    if (!file.exists() || !file.isFile()) continue;
+    common::RecordArchive archive(path, kAppointmentRecordSize);
+    hasRecords = hasRecords || archive.count() > 0;
+    archive.scan([&](qint64, const char* record) {
+      if (isImminent(common::decodeField(date, record + date.offset), common::decodeField(notice, record + notice.offset),
+                     today))
+        selection.add(year, reader.values(record));
+      return true;
+    });
+    archive.close();
+  }
+  return selection.sorted(hasRecords);
+}
+
+families::SelectedRows dailyRows(const QDate& day) {
+  const common::Field& date = *appointmentLayout().field(QStringLiteral("Data"));
+  const QByteArray wanted = day.toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+  return datedRows(day, [&](const char* record) { return storedTextIs(date, record, wanted); });
+}
+
+families::SelectedRows monthlyRows(const QDate& day) {
+  const common::RecordLayout& layout = appointmentLayout();
+  const common::Field& month = *layout.field(QStringLiteral("Mese"));
+  const common::Field& year = *layout.field(QStringLiteral("Anno"));
+  const QByteArray wantedMonth(kMonthNames[day.month() - 1]);
+  const QByteArray wantedYear = day.toString(QStringLiteral("yyyy")).toLatin1();
+  return datedRows(day, [&](const char* record) {
+    return storedTextIs(month, record, wantedMonth, true) && storedTextIs(year, record, wantedYear);
+  });
+}
+
+families::ExportTable imminentTable() {
+  return datedTable(" Scadenze imminenti", "Appuntamenti_Imminenti.xls", "Appuntamenti imminenti",
+                    [](QWidget*) { return imminentRows(common::today()); });
+}
+
+families::ExportTable dailyTable() {
+  return datedTable(" Scadenze del giorno", "Appuntamenti_Giornalieri.xls", "Appuntamenti del giorno",
+                    [](QWidget* owner) { return dailyRows(calendarDate(owner)); });
+}
+
+families::ExportTable monthlyTable() {
+  families::ExportTable table =
+      datedTable(" Scadenze del mese", "Appuntamenti_Mensili.xls", "Appuntamenti del mese",
+                 [](QWidget* owner) { return monthlyRows(calendarDate(owner)); });
+  // This grid's own header of the mobile telephone.
+  for (families::ExportColumn& column : table.columns)
+    if (column.name == QLatin1String("colColore")) column.title = QStringLiteral("Tel cellulare");
+  return table;
+}
+
+families::ExportTable yearExportTable() {
+  families::ExportTable table;
+  table.caption = QStringLiteral(" Esporta archivio appuntamenti");
+  table.fileName = QStringLiteral("Scadenzario_Appuntamenti.xls");
+  table.sheetName = QStringLiteral("Scadenzario Appuntamenti");
+  table.columns = families::archiveColumns(kYearColumns);
+  table.archivePath = [](QWidget* owner) { return openYearArchive(owner); };
+  table.layout = &appointmentLayout();
+  table.helpTitle = QStringLiteral("Esportazione archivio appuntamenti in Microsoft Excel.");
+  table.helpParagraphs = families::exportHelp(
+      text("Il pulsante Esporta archivio consente di esportare tutti gli appuntamenti registrati nel corso dell'anno "
+           "solare in un foglio di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado "
+           "di gestire i file in formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office)."));
+  return table;
+}
+
+void openImminentGrid(QWidget* owner) { platform::runTransient<TfrmExpImminenti>(owner); }
+void openDailyGrid(QWidget* owner) { platform::runTransient<TfrmExpGiornaliere>(owner); }
+void openMonthlyGrid(QWidget* owner) { platform::runTransient<TfrmExpMensili>(owner); }
+void openYearExport(QWidget* owner) { platform::runTransient<TfrmExpScadenzario>(owner); }
+
+}  // namespace appointments
+
+TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : ExportWindow(appointments::imminentTable(), owner) {}
+
+TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner) : ExportWindow(appointments::dailyTable(), owner) {}
+
+TfrmExpMensili::TfrmExpMensili(QWidget* owner) : ExportWindow(appointments::monthlyTable(), owner) {}
+
+TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner) : ExportWindow(appointments::yearExportTable(), owner) {}
