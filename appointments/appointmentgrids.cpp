@@ -100,32 +100,15 @@ QWidget* bookControl(QWidget* owner, const QString& name) {
   return controlOf(platform::StartupRegistry::find(QString::fromLatin1(kBookInstance)), name);
 }
 
-// A counted text's stored characters without those up to U+0020 at either end: in
-// Windows-1252 they are the bytes up to 0x20, so the bytes are trimmed before decoding.
-struct StoredText {
-  const char* data;
-  qsizetype size;
-};
-
-StoredText storedText(const common::Field& field, const char* record) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(record + field.offset);
-  const int length = std::min<int>(bytes[0], field.capacity);  // as the decoder clamps it
-  const unsigned char* begin = bytes + 1;
-  const unsigned char* end = begin + length;
-  while (begin < end && *begin <= 0x20) ++begin;
-  while (end > begin && end[-1] <= 0x20) --end;
-  return {reinterpret_cast<const char*>(begin), end - begin};
-}
-
 // Whether a field's stored text, trimmed, is `wanted` (ASCII); with `foldAZ` the stored
 // letters A to Z count as a to z. Compared on the stored bytes, without decoding the text: a
 // Windows-1252 byte below 0x80 is the ASCII character, one above it no ASCII character. Every
 // record of the archive is tested.
 bool storedTextIs(const common::Field& field, const char* record, const QByteArray& wanted, bool foldAZ = false) {
-  const StoredText stored = storedText(field, record);
-  if (stored.size != wanted.size()) return false;
-  for (qsizetype i = 0; i < stored.size; ++i) {
-    char c = stored.data[i];
+  const QByteArrayView stored = common::trimmedCountedBytes(field, record);
+  if (stored.size() != wanted.size()) return false;
+  for (qsizetype i = 0; i < stored.size(); ++i) {
+    char c = stored[i];
     if (foldAZ && c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     if (c != wanted[i]) return false;
   }
@@ -147,8 +130,8 @@ public:
 
   // The field's text, trimmed.
   static QString field(const common::Field* f, const char* record) {
-    const StoredText stored = storedText(*f, record);
-    return common::fromCp1252(stored.data, stored.size);
+    const QByteArrayView stored = common::trimmedCountedBytes(*f, record);
+    return common::fromCp1252(stored.data(), stored.size());
   }
 
   QStringList values(const char* record) const {

@@ -13,23 +13,6 @@ namespace appointments {
 
 namespace {
 
-// A counted text's characters as stored, without the blanks and control characters at either
-// end (bytes up to 0x20 are the characters up to U+0020 in Windows-1252).
-struct StoredText {
-  const unsigned char* begin;
-  const unsigned char* end;
-};
-
-StoredText storedText(const common::Field& field, const char* record) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(record + field.offset);
-  const int length = std::min<int>(bytes[0], field.capacity);  // as the decoder clamps it
-  const unsigned char* begin = bytes + 1;
-  const unsigned char* end = begin + length;
-  while (begin < end && *begin <= 0x20) ++begin;
-  while (end > begin && end[-1] <= 0x20) --end;
-  return {begin, end};
-}
-
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 int digits(const unsigned char* p, int n) {
@@ -43,8 +26,18 @@ int digits(const unsigned char* p, int n) {
 // the stored texts, so the answer is always that of isImminent on the decoded texts. This
 // runs for every record at every showing of the book.
 bool isImminentRecord(const common::Field& date, const common::Field& notice, const char* record, const QDate& today) {
-  const StoredText d = storedText(date, record);
-  const StoredText k = storedText(notice, record);
+  const QByteArrayView dateBytes = common::trimmedCountedBytes(date, record);
+  const QByteArrayView noticeBytes = common::trimmedCountedBytes(notice, record);
+  struct Span {
+    const unsigned char* begin;
+    const unsigned char* end;
+  };
+  const auto span = [](QByteArrayView v) {
+    const auto* b = reinterpret_cast<const unsigned char*>(v.data());
+    return Span{b, b + v.size()};
+  };
+  const Span d = span(dateBytes);
+  const Span k = span(noticeBytes);
   const auto noticeLength = k.end - k.begin;
   if (noticeLength < 1 || noticeLength > 6) return false;  // never a notice
   if (!std::all_of(k.begin, k.end, isDigit)) return false;

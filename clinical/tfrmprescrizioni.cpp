@@ -12,6 +12,7 @@
 
 #include "clinical/clinicalwindows.h"
 #include "clinical/helptexts.h"
+#include "clinical/practiceheader.h"
 #include "clinical/prescriptionrecord.h"
 #include "clinical/tfrmtrovaanalisi.h"
 #include "common/clock.h"
@@ -55,11 +56,7 @@ QStringList enterOrder() {
 
 // What the save requires, in the order it checks: the field, and what it says when the field
 // is blank.
-struct Required {
-  const char* control;
-  const char* warning;
-};
-const Required kRequired[] = {
+const families::RequiredField kRequired[] = {
     {"txtStudioMedico",
      "Attenzione: per salvare la prescrizione è necessario indicare la denominazione dello Studio Medico."},
     {"txtNumFatt",
@@ -198,14 +195,14 @@ families::NumberedEditorTable numberingTable() {
       .numberingSection = "Numerazione Prescrizioni",
       .numberingTag = "prescrizioni",
       .numberControl = "txtNumFatt",
-      .settingsSection = "Intestazione Studio",
-      .settings = {{"Denominazione", "txtStudioMedico"},
-                   {"Rigo 2", "txtIntRigo02"},
-                   {"Rigo 3", "txtIntRigo03"},
-                   {"Rigo 4", "txtIntRigo04"},
-                   {"Luogo", "txtLuogo"},
-                   {"Medico", "txtMedico"},
-                   {"Codice", "txtCodFiscMed"}},
+      .settingsSection = clinical::practiceHeaderSection(),
+      // The five keys of the report editor, then the prescribing doctor.
+      .settings = [] {
+        std::vector<families::SettingsKey> keys = clinical::practiceHeaderKeys();
+        keys.push_back({"Medico", "txtMedico"});
+        keys.push_back({"Codice", "txtCodFiscMed"});
+        return keys;
+      }(),
       .numberingPicture = "numerazione.svg",
       .numberingSize = QSize(37, 39),
       .numberingHint = "Imposta il numero iniziale per la numerazione delle prescrizioni.",
@@ -389,21 +386,8 @@ void TfrmPrescrizioni::startDocument() {
 }
 
 bool TfrmPrescrizioni::checkBeforeSave() {
-  for (const Required& r : kRequired) {
-    QLineEdit* edit = field(QString::fromLatin1(r.control));
-    if (!common::trimmed(edit->text()).isEmpty()) continue;
-    platform::warning(this, QString::fromUtf8(r.warning));
-    edit->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  // The date as typed, blanks and all: a character the trimming would drop makes it invalid.
-  QLineEdit* date = field(QStringLiteral("txtData"));
-  if (!common::isValidDateText(date->text(), common::today())) {
-    platform::warning(this, invalidDateMessage());
-    date->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  return true;
+  if (!requireFields(kRequired)) return false;
+  return requireValidDate(QStringLiteral("txtData"), invalidDateMessage());
 }
 
 void TfrmPrescrizioni::cmdTrovaClick() {

@@ -9,6 +9,7 @@
 
 #include "clinical/clinicalwindows.h"
 #include "clinical/helptexts.h"
+#include "clinical/practiceheader.h"
 #include "clinical/reportrecord.h"
 #include "clinical/reportrtf.h"
 #include "common/clock.h"
@@ -66,11 +67,7 @@ const char* const kEnterOrder[] = {
 
 // What the save requires, in the order it checks: the field, and what it says when the field
 // is blank.
-struct Required {
-  const char* control;
-  const char* warning;
-};
-const Required kRequired[] = {
+const families::RequiredField kRequired[] = {
     {"txtStudioMedico",
      "Attenzione: per salvare il referto è necessario indicare la denominazione dello Studio Medico."},
     {"txtNumFatt", "Attenzione: per salvare la scheda è necessario indicare il numero progressivo del referto."},
@@ -200,12 +197,8 @@ families::NumberedEditorTable numberingTable() {
       .numberingSection = "Numerazione Referti",
       .numberingTag = "referti",
       .numberControl = "txtNumFatt",
-      .settingsSection = "Intestazione Studio",
-      .settings = {{"Denominazione", "txtStudioMedico"},
-                   {"Rigo 2", "txtIntRigo02"},
-                   {"Rigo 3", "txtIntRigo03"},
-                   {"Rigo 4", "txtIntRigo04"},
-                   {"Luogo", "txtLuogo"}},
+      .settingsSection = clinical::practiceHeaderSection(),
+      .settings = clinical::practiceHeaderKeys(),
       .numberingPicture = "numerazione.svg",
       .numberingSize = QSize(37, 39),
       .numberingHint = "Imposta il numero iniziale per la numerazione dei referti.",
@@ -390,23 +383,10 @@ void TfrmReferti::startDocument() {
 }
 
 bool TfrmReferti::checkBeforeSave() {
-  for (const Required& r : kRequired) {
-    QLineEdit* edit = field(QString::fromLatin1(r.control));
-    if (!common::trimmed(edit->text()).isEmpty()) continue;
-    platform::warning(this, QString::fromUtf8(r.warning));
-    edit->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (!requireFields(kRequired)) return false;
   QLineEdit* amount = field(QStringLiteral("txtImporto"));
   if (common::trimmed(amount->text()).isEmpty()) amount->setText(QStringLiteral("0,00"));
-  // The date as typed, blanks and all: a character the trimming would drop makes it invalid.
-  QLineEdit* date = field(QStringLiteral("txtData"));
-  if (!common::isValidDateText(date->text(), common::today())) {
-    platform::warning(this, invalidDateMessage());
-    date->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  return true;
+  return requireValidDate(QStringLiteral("txtData"), invalidDateMessage());
 }
 
 void TfrmReferti::cmdDuplicaClick() { platform::runTransient<TfrmRefertiEmergenze>(this); }

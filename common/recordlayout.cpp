@@ -120,6 +120,16 @@ void encodeField(const Field& field, const QString& text, char* dest) {
   }
 }
 
+QByteArrayView trimmedCountedBytes(const Field& field, const char* record) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(record + field.offset);
+  const int length = std::min<int>(bytes[0], field.capacity);
+  const unsigned char* begin = bytes + 1;
+  const unsigned char* end = begin + length;
+  while (begin < end && *begin <= 0x20) ++begin;
+  while (end > begin && end[-1] <= 0x20) --end;
+  return QByteArrayView(reinterpret_cast<const char*>(begin), end - begin);
+}
+
 QString decodeField(const Field& field, const char* src) {
   return field.kind == FieldKind::Counted ? decodeCountedText(src, field.capacity)
                                           : decodeTerminatedText(src, field.capacity);

@@ -8,6 +8,7 @@
 // record that passed through the same buffer earlier can end up inside another one.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <vector>
@@ -73,6 +74,12 @@ QByteArray encodeRecord(const RecordLayout& layout, const RecordValues& values);
 // capacity is taken as the capacity; a terminated text without its zero byte takes the
 // whole field. Throws std::invalid_argument when the record is shorter than the layout.
 RecordValues decodeRecord(const RecordLayout& layout, const QByteArray& record);
+
+// A counted text's stored characters without those up to U+0020 at either end, as bytes (in
+// Windows-1252 those characters are the bytes up to 0x20), read straight from a record: for
+// the lists and counts that test every record of an archive without decoding its texts. A
+// length byte above the capacity is taken as the capacity, as the decoder does.
+QByteArrayView trimmedCountedBytes(const Field& field, const char* record);
 
 // One field: encodes into field.size() bytes at dest, or decodes from the bytes at src.
 void encodeField(const Field& field, const QString& text, char* dest);

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/clock.h"
+#include "common/datetext.h"
 #include "common/recordarchive.h"
 #include "common/text.h"
 #include "dialogs/tfrmcarta.h"
@@ -515,6 +517,25 @@ bool RecordBrowserForm::requireField(const QString& controlName, const QString& 
   if (!common::trimmed(platform::controlText(control(controlName))).isEmpty()) return true;
   platform::warning(this, warning);
   focusFirstField();
+  return false;
+}
+
+bool RecordBrowserForm::requireFields(std::span<const RequiredField> fields) {
+  for (const RequiredField& r : fields) {
+    QWidget* w = control(QString::fromLatin1(r.control));
+    if (!w || !common::trimmed(platform::controlText(w)).isEmpty()) continue;
+    platform::warning(this, QString::fromUtf8(r.warning));
+    w->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  return true;
+}
+
+bool RecordBrowserForm::requireValidDate(const QString& controlName, const QString& warning) {
+  QWidget* w = control(controlName);
+  if (w && common::isValidDateText(platform::controlText(w), common::today())) return true;
+  platform::warning(this, warning);
+  if (w) w->setFocus(Qt::OtherFocusReason);
   return false;
 }
 

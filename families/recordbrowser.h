@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "common/recordcursor.h"
@@ -144,6 +145,12 @@ struct FieldCell {
   const char* usual = nullptr;
 };
 using FieldRow = std::vector<FieldCell>;
+
+// One check of a save: a control that must not be blank and the warning shown when it is.
+struct RequiredField {
+  const char* control;
+  const char* warning;
+};
 
 // Where a field's caption stands: above it, or on its left (a compact card of many rows;
 // the captions of a column then share one width, so that the fields line up).
@@ -279,6 +286,13 @@ protected:
   // The save's check of a field that must not be blank: with a blank field it shows
   // `warning`, puts the focus on the first field and returns false.
   bool requireField(const QString& controlName, const QString& warning);
+
+  // The save's checks of fields that must not be blank, in their order: the first blank one
+  // (trimmed) shows its warning, takes the focus and stops the save (false).
+  bool requireFields(std::span<const RequiredField> fields);
+  // The save's check of a date as typed, blanks and all (a character the trimming would drop
+  // makes it invalid): an invalid one shows `warning`, takes the focus and stops the save.
+  bool requireValidDate(const QString& controlName, const QString& warning);
 
   // A number field the save must be able to store whole (built by the member itself).
   void addNumberField(const QString& controlName);
