@@ -1,6 +1,7 @@
 #include "common/decimal.h"
 
 #include <array>
+#include <string>
 
 namespace common {
 namespace {
@@ -70,7 +71,13 @@ bool divide(const U256& n, u128 d, u128& quotient, u128& remainder) {
 // quotient rounded half away from zero (on magnitudes: up when 2 * remainder >= divisor).
 bool roundedQuotient(const U256& n, u128 d, u128& result) {
   u128 q = 0, r = 0;
-  if (!divide(n, d, q, r)) return false;
+  if (n.hi == 0) {
+    // Most products and scaled dividends fit in 128 bits: the machine's division is enough.
+    q = n.lo / d;
+    r = n.lo % d;
+  } else if (!divide(n, d, q, r)) {
+    return false;
+  }
   if (r >= d - r) {  // 2r >= d without overflow
     if (q == ~u128(0)) return false;
     ++q;
@@ -88,7 +95,7 @@ Decimal Decimal::fromInt(std::int64_t units) {
   return Decimal(static_cast<i128>(units) * static_cast<i128>(kScaleFactor));
 }
 
-std::optional<Decimal> Decimal::parse(const QString& text) {
+std::optional<Decimal> Decimal::parse(const QString& text, Syntax syntax) {
   const qsizetype n = text.size();
   qsizetype i = 0;
   while (i < n && isBlank(text.at(i))) ++i;
@@ -99,26 +106,30 @@ std::optional<Decimal> Decimal::parse(const QString& text) {
     ++i;
   }
 
-  // Significant digits (leading zeros dropped) and the count of decimals among them.
-  QString digits;
+  // Significant digits (leading zeros dropped) and the count of decimals among them; a
+  // number's few digits stay in the string's own buffer.
+  std::string digits;
   int decimals = 0;
   int digitCount = 0;
+  bool comma = false;
   while (i < n && isDigit(text.at(i))) {
-    if (!(digits.isEmpty() && text.at(i) == QLatin1Char('0'))) digits.append(text.at(i));
+    if (!(digits.empty() && text.at(i) == QLatin1Char('0'))) digits.push_back(char(text.at(i).unicode()));
     ++digitCount;
     ++i;
   }
   if (i < n && text.at(i) == QLatin1Char(',')) {
+    comma = true;
     ++i;
     while (i < n && isDigit(text.at(i))) {
       // A leading zero among the decimals is not kept but still counts as a decimal.
-      if (!(digits.isEmpty() && text.at(i) == QLatin1Char('0'))) digits.append(text.at(i));
+      if (!(digits.empty() && text.at(i) == QLatin1Char('0'))) digits.push_back(char(text.at(i).unicode()));
       ++decimals;
       ++digitCount;
       ++i;
     }
   }
-  if (digitCount == 0) return std::nullopt;
+  // The loose syntax takes a comma without digits for zero.
+  if (digitCount == 0 && !(comma && syntax == Syntax::Loose)) return std::nullopt;
 
   // Exponent, kept within a bound far beyond any representable value.
   long long exponent = 0;
@@ -134,28 +145,28 @@ std::optional<Decimal> Decimal::parse(const QString& text) {
       if (exponent < 1000000) exponent = exponent * 10 + (text.at(i).unicode() - u'0');
       ++i;
     }
-    if (i == start) return std::nullopt;
+    if (i == start && syntax != Syntax::Loose) return std::nullopt;
     if (expNegative) exponent = -exponent;
   }
 
   while (i < n && isBlank(text.at(i))) ++i;
   if (i != n) return std::nullopt;
-  if (digits.isEmpty()) return Decimal();  // zero, whatever the sign and exponent
+  if (digits.empty()) return Decimal();  // zero, whatever the sign and exponent
 
   // units = digits x 10^shift
   const long long shift = exponent + kScale - decimals;
-  const long long len = digits.size();
+  const long long len = static_cast<long long>(digits.size());
   long long keep = len;  // how many leading digits form the integer part of units
   bool roundUp = false;
   if (shift < 0) {
     keep = len + shift;
     if (keep < 0) return Decimal();  // far below the last decimal
-    roundUp = keep < len && digits.at(keep).unicode() >= u'5';
+    roundUp = keep < len && digits[std::size_t(keep)] >= '5';
   }
   if (keep + (shift > 0 ? shift : 0) > 38) return std::nullopt;  // 10^38 or more units
 
   u128 mag = 0;
-  for (long long k = 0; k < keep; ++k) mag = mag * 10 + (digits.at(k).unicode() - u'0');
+  for (long long k = 0; k < keep; ++k) mag = mag * 10 + u128(digits[std::size_t(k)] - '0');
   if (shift > 0) mag *= kPow10[shift];
   if (roundUp) ++mag;
   const auto units = signedUnits(mag, negative);
@@ -179,35 +190,41 @@ Decimal Decimal::rounded(int d) const {
 QString Decimal::toText(int minDecimals) const {
   const u128 mag = magnitude(units_);
   u128 whole = mag / kScaleFactor;
-  u128 frac = mag % kScaleFactor;
+  std::uint64_t frac = static_cast<std::uint64_t>(mag % kScaleFactor);
 
-  QString wholeText;
-  if (whole == 0) {
-    wholeText = QStringLiteral("0");
-  } else {
-    while (whole != 0) {
-      wholeText.prepend(QChar(char16_t(u'0' + int(whole % 10))));
-      whole /= 10;
-    }
+  // The whole part's digits, from the right (at most 26 of them).
+  char16_t wholeDigits[40];
+  int first = 40;
+  while (whole > ~std::uint64_t(0)) {
+    wholeDigits[--first] = char16_t(u'0' + int(whole % 10));
+    whole /= 10;
   }
+  std::uint64_t small = static_cast<std::uint64_t>(whole);
+  do {
+    wholeDigits[--first] = char16_t(u'0' + int(small % 10));
+    small /= 10;
+  } while (small != 0);
 
-  QString fracText;
-  for (int k = 0; k < kScale; ++k) {
-    fracText.prepend(QChar(char16_t(u'0' + int(frac % 10))));
+  // The decimals, without the zeros beyond those wanted.
+  char16_t fracDigits[kScale];
+  for (int k = kScale - 1; k >= 0; --k) {
+    fracDigits[k] = char16_t(u'0' + int(frac % 10));
     frac /= 10;
   }
   const int wanted = minDecimals < 0 ? 0 : minDecimals;
-  qsizetype keep = fracText.size();
-  while (keep > wanted && keep > 0 && fracText.at(keep - 1) == QLatin1Char('0')) --keep;
-  fracText.truncate(keep);
-  while (fracText.size() < wanted) fracText.append(QLatin1Char('0'));
+  int keep = kScale;
+  while (keep > wanted && keep > 0 && fracDigits[keep - 1] == u'0') --keep;
+  const int decimals = keep > wanted ? keep : wanted;
 
   QString out;
+  out.reserve(1 + (40 - first) + 1 + decimals);
   if (units_ < 0) out.append(QLatin1Char('-'));
-  out.append(wholeText);
-  if (!fracText.isEmpty()) {
+  out.append(reinterpret_cast<const QChar*>(wholeDigits + first), 40 - first);
+  if (decimals > 0) {
     out.append(QLatin1Char(','));
-    out.append(fracText);
+    const int shown = keep < kScale ? keep : kScale;
+    out.append(reinterpret_cast<const QChar*>(fracDigits), shown);
+    for (int k = shown; k < decimals; ++k) out.append(QLatin1Char('0'));
   }
   return out;
 }
@@ -248,15 +265,28 @@ std::optional<Decimal> Decimal::dividedBy(const Decimal& other) const {
   return Decimal(*units);
 }
 
-QString normalisedAmount(const QString& text) {
-  const auto value = Decimal::parse(text);
+namespace {
+
+// Whether a line field's text holds nothing but blanks and control characters.
+bool blankLine(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() > 0x20) return false;
+  return true;
+}
+
+}  // namespace
+
+QString normalisedAmount(const QString& text, NormalForm form) {
+  if (form == NormalForm::Line && blankLine(text)) return QString();
+  const auto value = Decimal::parse(text, form == NormalForm::Line ? Decimal::Syntax::Loose : Decimal::Syntax::Strict);
   if (!value) return QStringLiteral("0,00");
   return value->rounded(4).toText(2);
 }
 
-QString normalisedQuantity(const QString& text) {
-  const auto value = Decimal::parse(text);
-  if (!value) return QStringLiteral("0");
+QString normalisedQuantity(const QString& text, NormalForm form) {
+  if (form == NormalForm::Line && blankLine(text)) return text;
+  const auto value = Decimal::parse(text, form == NormalForm::Line ? Decimal::Syntax::Loose : Decimal::Syntax::Strict);
+  if (!value) return form == NormalForm::Line ? QString() : QStringLiteral("0");
   return value->rounded(4).toText(0);
 }
 

@@ -21,9 +21,22 @@ CursorOutcome failure(CursorCommand command, std::optional<qint64> position = st
   return o;
 }
 
+// An outcome of one of the four browse commands.
+CursorOutcome browsed(BrowseCommand command, CursorStatus status, std::optional<qint64> position = std::nullopt) {
+  CursorOutcome o = outcome(CursorCommand::Browse, status, position);
+  o.browse = command;
+  return o;
+}
+
+CursorOutcome browseFailure(BrowseCommand command) {
+  CursorOutcome o = failure(CursorCommand::Browse);
+  o.browse = command;
+  return o;
+}
+
 // Reads the record at `index`, closes the archive and gives the record to show.
-CursorOutcome loaded(const RecordLayout& layout, RecordArchive& archive, qint64 index) {
-  CursorOutcome o = outcome(CursorCommand::Browse, CursorStatus::Loaded, index + 1);
+CursorOutcome loaded(BrowseCommand command, const RecordLayout& layout, RecordArchive& archive, qint64 index) {
+  CursorOutcome o = browsed(command, CursorStatus::Loaded, index + 1);
   o.values = decodeRecord(layout, archive.read(index));
   archive.close();
   return o;
@@ -40,23 +53,23 @@ std::optional<qint64> positionNumber(const QString& text) {
 RecordCursor::RecordCursor(const RecordLayout& layout, std::function<QString()> archivePath)
     : layout_(&layout), archivePath_(std::move(archivePath)) {}
 
-CursorOutcome RecordCursor::load(CursorCommand command, int which) const {
+CursorOutcome RecordCursor::load(BrowseCommand command) const {
   try {
     RecordArchive archive(archivePath_(), layout_->size());
     const qint64 count = archive.count();
     if (count == 0) {
       archive.close();
-      return outcome(command, CursorStatus::Empty);
+      return browsed(command, CursorStatus::Empty);
     }
-    return loaded(*layout_, archive, which < 0 ? count - 1 : 0);
+    return loaded(command, *layout_, archive, command == BrowseCommand::Last ? count - 1 : 0);
   } catch (const std::exception&) {
-    return failure(command);
+    return browseFailure(command);
   }
 }
 
-CursorOutcome RecordCursor::first() const { return load(CursorCommand::Browse, 0); }
+CursorOutcome RecordCursor::first() const { return load(BrowseCommand::First); }
 
-CursorOutcome RecordCursor::last() const { return load(CursorCommand::Browse, -1); }
+CursorOutcome RecordCursor::last() const { return load(BrowseCommand::Last); }
 
 CursorOutcome RecordCursor::next(const QString& positionText) const {
   try {
@@ -67,15 +80,15 @@ CursorOutcome RecordCursor::next(const QString& positionText) const {
     const qint64 count = archive.count();
     if (count == 0) {
       archive.close();
-      return outcome(CursorCommand::Browse, CursorStatus::Empty, 0);
+      return browsed(BrowseCommand::Next, CursorStatus::Empty, 0);
     }
     if (*p >= count) {
       archive.close();
-      return outcome(CursorCommand::Browse, CursorStatus::Unchanged);
+      return browsed(BrowseCommand::Next, CursorStatus::Unchanged);
     }
-    return loaded(*layout_, archive, *p);
+    return loaded(BrowseCommand::Next, *layout_, archive, *p);
   } catch (const std::exception&) {
-    return failure(CursorCommand::Browse);
+    return browseFailure(BrowseCommand::Next);
   }
 }
 
@@ -85,18 +98,18 @@ CursorOutcome RecordCursor::previous(const QString& positionText) const {
     const QString shown = trimmed(positionText);
     if (shown == QLatin1String("1")) {
       archive.close();
-      return outcome(CursorCommand::Browse, CursorStatus::Unchanged);
+      return browsed(BrowseCommand::Previous, CursorStatus::Unchanged);
     }
     if (archive.count() == 0) {
       archive.close();
-      return outcome(CursorCommand::Browse, CursorStatus::Empty);
+      return browsed(BrowseCommand::Previous, CursorStatus::Empty);
     }
-    if (shown.isEmpty()) return loaded(*layout_, archive, 0);
+    if (shown.isEmpty()) return loaded(BrowseCommand::Previous, *layout_, archive, 0);
     const auto p = positionNumber(shown);
     if (!p || *p < 2) throw ArchiveError("no record before this position");
-    return loaded(*layout_, archive, *p - 2);
+    return loaded(BrowseCommand::Previous, *layout_, archive, *p - 2);
   } catch (const std::exception&) {
-    return failure(CursorCommand::Browse);
+    return browseFailure(BrowseCommand::Previous);
   }
 }
 

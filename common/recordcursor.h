@@ -22,6 +22,10 @@ namespace common {
 // box of its own choosing.
 enum class CursorCommand { Browse, Save, Duplicate };
 
+// Which of the four browse commands a Browse outcome comes from: a member may show the
+// failure of each in a box of its own (a warning in First, an error in the others).
+enum class BrowseCommand { First, Previous, Next, Last };
+
 enum class CursorStatus {
   Loaded,      // a record was read: show `values` at `position`
   Unchanged,   // nothing to do and nothing to say (next at the end, previous at the first)
@@ -35,6 +39,7 @@ enum class CursorStatus {
 
 struct CursorOutcome {
   CursorCommand command = CursorCommand::Browse;
+  BrowseCommand browse = BrowseCommand::First;  // Browse outcomes: which of the four
   CursorStatus status = CursorStatus::Unchanged;
   // The 1-based position the window shows from now on; 0 when it is to be emptied; nullopt
   // when it stays as it is. A save that wrote its record but failed to close the archive
@@ -73,7 +78,7 @@ public:
   CursorOutcome checkDuplicate(const QString& positionText) const;
 
 private:
-  CursorOutcome load(CursorCommand command, int which) const;
+  CursorOutcome load(BrowseCommand command) const;
 
   const RecordLayout* layout_;
   std::function<QString()> archivePath_;

@@ -8,6 +8,7 @@
 // article lines are stored column by column.
 
 #include <QString>
+#include <span>
 
 #include "common/recordlayout.h"
 #include "families/fieldbindings.h"
@@ -24,6 +25,12 @@ const common::RecordLayout& documentLayout();
 // labels, the 31 marks; cleared texts empty (the clear shows the totals empty, not "0,00").
 const families::FieldBindings& documentBindings();
 
+// The status hint of a control whose hint names the kind of document.
+struct KindHint {
+  const char* control;  // "cmdSalva"
+  const char* hint;     // "Salva o aggiorna il preventivo corrente."
+};
+
 // Everything in which the two kinds of document differ.
 struct DocumentKind {
   const char* editorInstance;    // "frmPreventivi"
@@ -38,6 +45,12 @@ struct DocumentKind {
   const char* documentWords;     // "del preventivo": the document in the save messages
   const char* customerWord;      // "Cliente": the customer in the first save message
   bool invoiceCommands;          // the import of a quote and the summaries: invoices only
+  const char* designedCaption;   // " Velkaro 3.0 - Archivio Preventivi": until a year is opened
+  const char* numberingCaption;  // "Impostazione inizio numerazione preventivi"
+  std::span<const KindHint> hints;  // the hints that name the kind, by control
+
+  // The hint of `control` in this kind; empty for a control whose hint is the same in both.
+  QString hintOf(const QString& control) const;
 };
 
 const DocumentKind& quoteKind();

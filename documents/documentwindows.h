@@ -5,21 +5,21 @@
 // name, lifetime and caption.
 
 #include "families/pendingwindows.h"
+#include "documents/documenteditor.h"
+#include "documents/tfrmdativeicolo.h"
 #include "documents/yearmenus.h"
 
 // TfrmMenuPreventivi: see documents/yearmenus.h
 
-class TfrmPreventivi : public families::PendingEditorWindow {
+// The quote editor: the quotes of one year's archive ("<year>.pre").
+class TfrmPreventivi : public documents::DocumentEditor {
   Q_OBJECT
 public:
   explicit TfrmPreventivi(QWidget* owner = nullptr);
+  void ClearQuoteForm() { ClearDocumentForm(); }
 };
 
-class TfrmDatiVeicolo : public families::PendingDialog {
-  Q_OBJECT
-public:
-  explicit TfrmDatiVeicolo(QWidget* owner = nullptr);
-};
+// TfrmDatiVeicolo: see documents/tfrmdativeicolo.h
 
 class TfrmExpPreventivi : public families::PendingDialog {
   Q_OBJECT
@@ -59,10 +59,13 @@ public:
 
 // TfrmMenuFatture: see documents/yearmenus.h
 
-class TfrmFatture : public families::PendingEditorWindow {
+// The pro-forma invoice editor: the invoices of one year's archive ("<year>.fat"), with the
+// import of a quote and the monthly, quarterly and yearly summaries.
+class TfrmFatture : public documents::DocumentEditor {
   Q_OBJECT
 public:
   explicit TfrmFatture(QWidget* owner = nullptr);
+  void ClearInvoiceForm() { ClearDocumentForm(); }
 };
 
 class TfrmStatistiche : public families::PendingAreaWindow {

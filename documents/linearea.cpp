@@ -1,71 +1,513 @@
 #include "documents/linearea.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
+#include "common/text.h"
+#include "documents/linecalculation.h"
+#include "families/fieldinput.h"
+#include "platform/dialogparts.h"
+#include "platform/guard.h"
 #include "platform/input.h"
+#include "platform/modal.h"
 #include "platform/widgets.h"
+#include "registers/tfrmtrovaservizi.h"
 
 namespace documents {
 
 namespace {
 
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// The columns of a line, left to right after its number; the picker button closes the line.
+enum class Cell { Quantity, Code, Description, Price, Discount, Amount, Mark };
+
+struct LineColumn {
+  Cell cell;
+  const char* control;  // the controls' stem: "txtQuant" makes txtQuant01 ... txtQuant30
+  const char* field;    // the record field's stem, which also names the highlight: effQuant01
+  const char* title;    // above the column, and with the line number what a screen reader says
+  int width;            // its share of the line's width
+  Qt::Alignment align;
+  const char* usual;    // the widest text it shows whole
+  const char* subject;  // how the messages name it, before " della riga 5"
+};
+
+const LineColumn kColumns[] = {
+    {Cell::Quantity, "txtQuant", "Quant", "Quant.", 54, Qt::AlignHCenter, "000000", "la quantità"},
+    {Cell::Code, "txtCodice", "Codice", "Codice articolo:", 142, Qt::AlignLeft, nullptr, "il codice articolo"},
+    {Cell::Description, "txtDesc", "Desc", "Descrizione:", 300, Qt::AlignLeft, nullptr, "la descrizione"},
+    {Cell::Price, "txtPrezzo", "Prezzo", "Prezzo:", 108, Qt::AlignRight, "0000000000,00", "il prezzo"},
+    {Cell::Discount, "txtPercSconto", "PercSconto", "% Sc.", 54, Qt::AlignHCenter, "000000", "lo sconto"},
+    {Cell::Amount, "txtImporto", "Importo", "Importo tot.", 108, Qt::AlignRight, "0000000000,00", "l'importo"},
+    {Cell::Mark, "chkEs", "Es", "Es.", 26, Qt::AlignHCenter, nullptr, nullptr},
+};
+
+const LineColumn& column(Cell cell) {
+  for (const LineColumn& c : kColumns)
+    if (c.cell == cell) return c;
+  return kColumns[0];
+}
+
+// The five totals, left to right, with the VAT rate after the first and "Calcola" before the
+// last (the grand total, whose caption the kind gives).
+struct TotalColumn {
+  const char* value;    // the label of the value
+  const char* caption;  // its caption label
+  const char* text;     // the caption's text
+  const char* subject;  // how the messages name it
+};
+
+const TotalColumn kTotals[] = {
+    {"txtTotImponibile", "titTotImponibile", "Tot. imponibile:", "il totale imponibile"},
+    {"txtTotImposta", "titTotImposta", "Tot. imposta:", "il totale dell'imposta"},
+    {"txtTotIva", "titTotIva", "Tot. IVA inclusa:", "il totale IVA inclusa"},
+    {"txtTotEsente", "titTotEsente", "Tot. esente:", "il totale esente"},
+    {"txtTotFattura", "titTotFattura", nullptr, "il totale del documento"},
+};
+
+const QColor kDarkBlue(0x00, 0x00, 0x8B);
+const QColor kMaroon(0x80, 0x00, 0x00);
+const QColor kCrimson(0xDC, 0x14, 0x3C);
+const QColor kBoxTint(0xDC, 0xE6, 0xF0);
+const QColor kBoxEdge(0xA9, 0xC3, 0xDD);
+
+QString hintMark() { return u("Contrassegna come articolo esente da IVA."); }
+QString hintForward() { return u("Visualizza i prossimi cinque articoli."); }
+QString hintBack() { return u("Visualizza i cinque articoli precedenti."); }
+QString hintPicker() { return u("Importa i dati dell'articolo dal Tariffario Prodotti e Servizi."); }
+QString hintCalcola() { return u("Effettua il calcolo dei totali."); }
+
+// The letter of a page's arrows: imgAvanti_A on page 1 ... imgAvanti_F on page 6.
+QString pageLetter(int page) { return QString(QChar(char16_t(u'A' + page - 1))); }
+
+int pageOf(int line) { return (line - 1) / LineArea::kLinesPerPage + 1; }
+
+void setEmpty(QLabel* label) {
+  if (!label->text().isEmpty()) label->setText(QString());
+}
+
+template <class Control>
+void setIfChanged(Control* control, const QString& text) {
+  if (control->text() != text) control->setText(text);
+}
+
+int capacityOf(const QString& field) {
+  const common::Field* f = documentLayout().field(field);
+  return f ? f->capacity : 0;
+}
+
+QString capitalised(QString text) {
+  if (!text.isEmpty()) text[0] = text.at(0).toUpper();
+  return text;
+}
+
+// What a number field lets the user put in, besides the key rule: what a change inserts
+// (typed, pasted, dropped) must be digits and commas, and may not make the text longer than
+// the limit; a text set by the program is kept whole.
+class NumberInput : public QValidator {
+public:
+  NumberInput(QLineEdit* edit, int limit) : QValidator(edit), edit_(edit), limit_(limit), accepted_(edit->text()) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
+  }
+
+  State validate(QString& input, int&) const override {
+    // A text set by the program comes with no undo step and is taken as it is.
+    if (!edit_->isUndoAvailable()) return Acceptable;
+    // The inserted part: the input less what it shares with the accepted text at both ends.
+    const qsizetype most = std::min(input.size(), accepted_.size());
+    qsizetype head = 0;
+    while (head < most && input.at(head) == accepted_.at(head)) ++head;
+    qsizetype tail = 0;
+    while (tail < most - head && input.at(input.size() - 1 - tail) == accepted_.at(accepted_.size() - 1 - tail)) ++tail;
+    for (qsizetype i = head; i < input.size() - tail; ++i) {
+      const char16_t c = input.at(i).unicode();
+      if (!((c >= u'0' && c <= u'9') || c == u',')) return Invalid;
+    }
+    return input.size() > limit_ && input.size() > accepted_.size() ? Invalid : Acceptable;
+  }
+
+private:
+  QLineEdit* edit_;
+  int limit_;
+  QString accepted_;
+};
+
+// Notes whether the focus leaves a field for another window (a message box, the picker, a
+// preview) or a pop-up (the field's own menu): that is no leaving of the field.
+class FocusLeavesWindow : public QObject {
+public:
+  FocusLeavesWindow(bool* flag, QObject* parent) : QObject(parent), flag_(flag) {}
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      *flag_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    }
+    return false;
+  }
+
+private:
+  bool* flag_;
+};
+
+// A control with a hint of its own, or with none (an edit, a highlight, a pale arrow): the
+// mouse moving over it goes no further, to the page or box behind, whose background handling
+// would empty the status text.
+void keepMouseMoves(QWidget* control) { control->setAttribute(Qt::WA_NoMousePropagation); }
+
+// A label that shows a value on its tinted box; the box takes the mouse for the background.
+QLabel* valueBox(const QString& boxName, const QString& labelName, const QString& spoken, QColor fill, QColor edge,
+                 Qt::Alignment align, platform::StatusHint* hints, QWidget* parent, QWidget** box) {
+  auto* panel = new platform::Panel(boxName, fill, edge, 3, parent);
+  if (hints) hints->clearOn(panel);
+  auto* label = new QLabel(panel);
+  label->setObjectName(labelName);
+  label->setAlignment(align | Qt::AlignVCenter);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  platform::announceValue(label, spoken);
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(4, 1, 4, 1);
+  layout->addWidget(label);
+  *box = panel;
+  return label;
+}
 
 }  // namespace
 
 LineArea::LineArea(const DocumentKind& kind, platform::StatusHint* hints, QWidget* parent)
     : QWidget(parent), kind_(&kind) {
-  Q_UNUSED(hints);
+  setObjectName(QStringLiteral("panArticoli"));
+  setFont(platform::font(QStringLiteral("Verdana"), 13, true));
+  if (hints) hints->clearOn(this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(6);
+  // The six pages lie in one place; one shows at a time.
   auto* stack = new QWidget(this);
   auto* stackLayout = new QGridLayout(stack);
   stackLayout->setContentsMargins(0, 0, 0, 0);
-  for (int p = 1; p <= 6; ++p) {
-    auto* page = new QWidget(stack);
-    page->setObjectName(QStringLiteral("grpPage") + two(p));
-    auto* grid = new QGridLayout(page);
-    for (int line = 5 * p - 4; line <= 5 * p; ++line) {
-      const int row = line - (5 * p - 4);
-      int c = 0;
-      auto* number = new QLabel(QStringLiteral("%1.").arg(line), page);
-      number->setObjectName(QStringLiteral("lblNum") + two(line));
-      grid->addWidget(number, row, c++);
-      for (const char* stem : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto"}) {
-        auto* edit = new QLineEdit(page);
-        edit->setObjectName(QString::fromLatin1(stem) + two(line));
-        grid->addWidget(edit, row, c++);
-      }
-      auto* amount = new QLabel(page);
-      amount->setObjectName(QStringLiteral("txtImporto") + two(line));
-      grid->addWidget(amount, row, c++);
-      auto* mark = new QCheckBox(page);
-      mark->setObjectName(QStringLiteral("chkEs") + two(line));
-      grid->addWidget(mark, row, c++);
-      grid->addWidget(platform::button(QStringLiteral("impMag") + two(line), QStringLiteral("..."), page), row, c++);
-    }
-    stackLayout->addWidget(page, 0, 0);
-    pages_.push_back(page);
+  for (int p = 1; p <= kPages; ++p) {
+    QWidget* panel = buildPage(p, hints);
+    stackLayout->addWidget(panel, 0, 0);
+    pages_.push_back(panel);
   }
   column->addWidget(stack);
-  auto* totals = new QHBoxLayout;
-  for (const char* name : {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"}) {
-    auto* label = new QLabel(this);
-    label->setObjectName(QString::fromLatin1(name));
-    totals->addWidget(label);
-  }
-  auto* rate = new QLineEdit(this);
-  rate->setObjectName(QStringLiteral("txtPercIva"));
-  totals->addWidget(rate);
-  cmdCalcola_ = platform::button(QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"), this);
-  totals->addWidget(cmdCalcola_);
-  column->addLayout(totals);
+  column->addWidget(buildTotals(hints));
+  listTabOrder();
   showPage(1);
+}
+
+QWidget* LineArea::buildPage(int page, platform::StatusHint* hints) {
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("grpPage") + two(page));
+  if (hints) hints->clearOn(panel);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(2);
+
+  // The arrows at the ends of the banner; page 1 has no previous, page 6 no next page.
+  auto* top = new QHBoxLayout;
+  top->setSpacing(6);
+  const auto arrow = [&](bool forward) -> QWidget* {
+    const QString letter = pageLetter(page);
+    const QString name = (forward ? QStringLiteral("imgAvanti_") : QStringLiteral("imgIndietro_")) + letter;
+    auto* box = new platform::Panel((forward ? QStringLiteral("shpAvanti_") : QStringLiteral("shpIndietro_")) + letter,
+                                    Qt::white, kBoxEdge, 3, panel);
+    if (hints) hints->clearOn(box);
+    auto* inside = new QHBoxLayout(box);
+    inside->setContentsMargins(3, 3, 3, 3);
+    const bool works = forward ? page < kPages : page > 1;
+    if (works) {
+      auto* b = new platform::PictureButton(
+          name, forward ? QStringLiteral("freccia_avanti.svg") : QStringLiteral("freccia_indietro.svg"), QSize(22, 15),
+          forward ? u("Articoli successivi") : u("Articoli precedenti"), box);
+      // A picture: clicking it leaves the focus where it is until the page changes.
+      b->setFocusPolicy(Qt::NoFocus);
+      keepMouseMoves(b);
+      if (hints) hints->add(b, forward ? hintForward() : hintBack());
+      if (forward)
+        platform::on(b, &QAbstractButton::clicked, this, [this, page] { imgAvantiClick(page); });
+      else
+        platform::on(b, &QAbstractButton::clicked, this, [this, page] { imgIndietroClick(page); });
+      inside->addWidget(b);
+    } else {
+      auto* pale = new platform::Picture(
+          name, forward ? QStringLiteral("freccia_avanti_spenta.svg") : QStringLiteral("freccia_indietro_spenta.svg"),
+          QSize(22, 15), box);
+      pale->setAccessibleName(forward ? u("Nessun articolo successivo") : u("Nessun articolo precedente"));
+      // No hint: moving over it leaves the status text alone.
+      keepMouseMoves(pale);
+      inside->addWidget(pale);
+    }
+    return box;
+  };
+  top->addWidget(arrow(false));
+  auto* banner = new platform::Picture(QStringLiteral("imgTitolo") + two(page), QStringLiteral("banner_articoli.svg"),
+                                       QSize(817, 30), panel);
+  banner->setAccessibleName(u("Prodotti e servizi forniti"));
+  banner->setMinimumWidth(360);
+  banner->setMaximumWidth(817);
+  if (hints) hints->clearOn(banner);
+  top->addWidget(banner, 1);
+  top->addWidget(arrow(true));
+  grid->addLayout(top, 0, 0, 1, 2 + int(std::size(kColumns)));
+
+  // The column titles, dark blue, the picker button's column without one.
+  int c = 1;
+  for (const LineColumn& spec : kColumns) {
+    auto* title = new QLabel(u(spec.title), panel);
+    title->setFont(platform::font(QStringLiteral("Verdana"), 12));
+    platform::setTextColour(title, kDarkBlue);
+    title->setAlignment(spec.align | Qt::AlignBottom);
+    title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    grid->addWidget(title, 1, c);
+    grid->setColumnStretch(c, spec.cell == Cell::Description || spec.cell == Cell::Code ? spec.width : 0);
+    ++c;
+  }
+  for (int row = 0; row < kLinesPerPage; ++row) buildLine((page - 1) * kLinesPerPage + row + 1, panel, grid, row + 2, hints);
+  grid->setRowStretch(kLinesPerPage + 2, 1);
+  return panel;
+}
+
+void LineArea::buildLine(int line, QWidget* panel, QGridLayout* grid, int row, platform::StatusHint* hints) {
+  Line& controls = lines_[std::size_t(line - 1)];
+  const QString nn = two(line);
+  auto* number = new QLabel(QStringLiteral("%1.").arg(line), panel);
+  number->setObjectName(QStringLiteral("lblNum") + nn);
+  number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("30.")) + 2);
+  platform::setTextColour(number, kMaroon);
+  number->setAttribute(Qt::WA_TransparentForMouseEvents);
+  grid->addWidget(number, row, 0);
+
+  std::vector<std::pair<QLineEdit*, QFrame*>> numbers;  // given their rule once the Enter chain stands
+  int c = 1;
+  int markCell = 0;
+  for (const LineColumn& spec : kColumns) {
+    const QString field = QString::fromLatin1(spec.field) + nn;
+    const QString spoken = u(spec.title) + QStringLiteral(" %1").arg(line);
+    if (spec.cell == Cell::Amount) {
+      QWidget* box = nullptr;
+      controls.amount = valueBox(QStringLiteral("shpImporto") + nn, QString::fromLatin1(spec.control) + nn, spoken,
+                                 kBoxTint, kBoxEdge, spec.align, hints, panel, &box);
+      controls.amount->setMinimumWidth(controls.amount->fontMetrics().horizontalAdvance(u(spec.usual)));
+      grid->addWidget(box, row, c++);
+      continue;
+    }
+    if (spec.cell == Cell::Mark) {
+      // Made without a parent: it takes its place in the Tab order when it is laid out.
+      auto* mark = new QCheckBox;
+      mark->setObjectName(QString::fromLatin1(spec.control) + nn);
+      mark->setAccessibleName(spoken);
+      mark->setCursor(Qt::PointingHandCursor);
+      keepMouseMoves(mark);
+      if (hints) hints->add(mark, hintMark());
+      // A toggled mark moves the line between the taxable and the exempt total.
+      platform::on(mark, &QCheckBox::clicked, this, [this] { emptyFigures(0); });
+      controls.mark = mark;
+      markCell = c++;
+      continue;
+    }
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(spec.control) + nn);
+    edit->setAlignment(spec.align | Qt::AlignVCenter);
+    edit->setAccessibleName(spoken);
+    auto* cell = new platform::HighlightField(edit, QStringLiteral("eff") + field, panel);
+    keepMouseMoves(edit);
+    keepMouseMoves(cell);
+    if (spec.usual) families::fitUsualText(edit, u(spec.usual));
+    switch (spec.cell) {
+      case Cell::Quantity: controls.quantity = edit; break;
+      case Cell::Code: controls.code = edit; break;
+      case Cell::Description: controls.description = edit; break;
+      case Cell::Price: controls.price = edit; break;
+      default: controls.discount = edit; break;
+    }
+    if (spec.cell == Cell::Code || spec.cell == Cell::Description)
+      platform::limitTyping(edit, capacityOf(field));
+    else
+      numbers.emplace_back(edit, cell->highlight());
+    grid->addWidget(cell, row, c++);
+  }
+
+  // The Tab order follows the order the controls join the window: on page 1 the marks of
+  // lines 4 and 5 join it after line 5's discount.
+  if (line == 4 || line == 5) {
+    lateMarks_.push_back({controls.mark, grid, row, markCell});
+    if (line == 5)
+      for (const LateMark& late : std::exchange(lateMarks_, {}))
+        late.grid->addWidget(late.mark, late.row, late.column, Qt::AlignCenter);
+  } else {
+    grid->addWidget(controls.mark, row, markCell, Qt::AlignCenter);
+  }
+
+  auto* picker = new platform::PictureButton(QStringLiteral("impMag") + nn, QStringLiteral("tariffario_small.svg"),
+                                             QSize(22, 22), u("Importa un articolo nella riga %1").arg(line), panel);
+  picker->setFocusPolicy(Qt::NoFocus);
+  keepMouseMoves(picker);
+  if (hints) hints->add(picker, hintPicker());
+  platform::on(picker, &QAbstractButton::clicked, this, [this, line] { impMagClick(line); });
+  grid->addWidget(picker, row, c, Qt::AlignCenter);
+
+  // Enter goes along the line and stops at the mark, where it toggles the mark.
+  new platform::EnterChain({controls.quantity, controls.code, controls.description, controls.price, controls.discount,
+                            controls.mark},
+                           false, this);
+  QCheckBox* mark = controls.mark;
+  platform::onKeyDown(mark, [mark](int key) {
+    if (!platform::isEnterKey(key)) return false;
+    mark->click();  // its clicked handler runs behind the guard
+    return true;
+  });
+  for (const auto& [edit, highlight] : numbers)
+    applyNumberRule(edit, highlight, line, edit == controls.price ? &normalisedPriceText : &normalisedNumberText);
+
+  // These two fields cut a text longer than their length at each key released in them.
+  const auto cutOnRelease = [](QLineEdit* edit, int limit) {
+    platform::onKeyUp(edit, [edit, limit] {
+      if (edit->text().size() > limit)
+        platform::runGuarded([&] { edit->setText(common::leftChars(edit->text(), limit)); });
+    });
+  };
+  if (line == 10) cutOnRelease(controls.discount, capacityOf(QStringLiteral("PercSconto10")));
+  if (line == 2) cutOnRelease(controls.price, capacityOf(QStringLiteral("Prezzo02")));
+}
+
+void LineArea::applyNumberRule(QLineEdit* edit, QWidget* highlight, int line, QString (*normal)(const QString&)) {
+  const QString field = edit->objectName().mid(3);  // "txtPrezzo07" -> "Prezzo07"
+  platform::applyDecimalKeyFilter(edit);
+  edit->setValidator(new NumberInput(edit, capacityOf(field)));
+  // Before the key filter looks at a key, the figures the key may make stale are emptied;
+  // Tab is the window's and changes nothing.
+  platform::onKeyDown(edit, [this, line](int key) {
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
+    const bool enter = line == 0 && platform::isEnterKey(key);
+    platform::runGuarded([&] {
+      emptyFigures(line);
+      // The VAT rate's Enter goes on to the document's note.
+      if (enter)
+        if (QWidget* note = window()->findChild<QWidget*>(QStringLiteral("txtNote"))) note->setFocus(Qt::OtherFocusReason);
+    });
+    return enter;
+  });
+  // Every other change the user makes (a paste, a cut, an undo from the field's menu) too.
+  platform::on(edit, &QLineEdit::textEdited, this, [this, line] { emptyFigures(line); });
+  platform::onLeave(edit, [this, edit, highlight, normal] {
+    if (std::exchange(focusLeavesWindow_, false)) return;
+    // The highlight goes first, whatever the text turns out to be.
+    if (!edit->hasFocus()) highlight->hide();
+    platform::runGuarded([&] { setIfChanged(edit, normal(edit->text())); });
+  });
+  // Installed last, so that it sees a focus going away before the leaving rule does.
+  edit->installEventFilter(new FocusLeavesWindow(&focusLeavesWindow_, edit));
+}
+
+QWidget* LineArea::buildTotals(platform::StatusHint* hints) {
+  auto* row = new QWidget(this);
+  row->setObjectName(QStringLiteral("panTotali"));
+  if (hints) hints->clearOn(row);
+  auto* grid = new QGridLayout(row);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(1);
+  const QFont captionFont = platform::font(QStringLiteral("Verdana"), 12, true);
+  const auto caption = [&](const QString& name, const QString& text, int at, QWidget* buddy = nullptr) {
+    QLabel* label = buddy ? platform::labelFor(buddy, text, row) : new QLabel(text, row);
+    label->setObjectName(name);
+    label->setFont(captionFont);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    grid->addWidget(label, 0, at, Qt::AlignLeft | Qt::AlignBottom);
+    return label;
+  };
+  const QString sample = u("0000000,00");
+  const auto total = [&](int index, int at) {
+    const TotalColumn& spec = kTotals[index];
+    const bool grand = index == 4;
+    const QString text = grand ? u(kind_->totalCaption) : u(spec.text);
+    QLabel* title = caption(QString::fromLatin1(spec.caption), text, at);
+    if (grand) platform::setTextColour(title, kCrimson);
+    QString spoken = text;
+    if (spoken.endsWith(QLatin1Char(':'))) spoken.chop(1);
+    QWidget* box = nullptr;
+    QLabel* value = valueBox(QStringLiteral("shp") + QString::fromLatin1(spec.value).mid(3), QString::fromLatin1(spec.value),
+                             spoken, grand ? QColor(Qt::white) : kBoxTint, grand ? kMaroon : kBoxEdge, Qt::AlignRight,
+                             hints, row, &box);
+    value->setMinimumWidth(value->fontMetrics().horizontalAdvance(sample));
+    if (grand) {
+      platform::setTextColour(value, kMaroon);
+      value->setFont(platform::font(QStringLiteral("Verdana"), 15, true));
+    }
+    totals_[std::size_t(index)] = value;
+    grid->addWidget(box, 1, at);
+  };
+
+  total(0, 0);
+  // The VAT rate, in percent, on its highlight.
+  txtPercIva_ = new QLineEdit;
+  txtPercIva_->setObjectName(QStringLiteral("txtPercIva"));
+  txtPercIva_->setAlignment(Qt::AlignCenter);
+  auto* rateCell = new platform::HighlightField(txtPercIva_, QStringLiteral("effPercIva"), row);
+  keepMouseMoves(txtPercIva_);
+  keepMouseMoves(rateCell);
+  families::fitUsualText(txtPercIva_, u("00000"));
+  caption(QStringLiteral("titPercIva"), u("IVA:"), 1, txtPercIva_);
+  auto* rateRow = new QHBoxLayout;
+  rateRow->setSpacing(2);
+  rateRow->addWidget(rateCell);
+  auto* percent = new QLabel(QStringLiteral("%"), row);
+  percent->setObjectName(QStringLiteral("lblPercIva"));
+  percent->setFont(captionFont);
+  percent->setAttribute(Qt::WA_TransparentForMouseEvents);
+  rateRow->addWidget(percent);
+  grid->addLayout(rateRow, 1, 1);
+  applyNumberRule(txtPercIva_, rateCell->highlight(), 0, &normalisedNumberText);
+  total(1, 2);
+  total(2, 3);
+  total(3, 4);
+  cmdCalcola_ = platform::button(QStringLiteral("cmdCalcola"), u("Calcola"), row);
+  keepMouseMoves(cmdCalcola_);
+  if (hints) hints->add(cmdCalcola_, hintCalcola());
+  platform::on(cmdCalcola_, &QPushButton::clicked, this, &LineArea::cmdCalcolaClick);
+  grid->addWidget(cmdCalcola_, 1, 5);
+  total(4, 6);
+  grid->setColumnStretch(7, 1);
+  return row;
+}
+
+void LineArea::listTabOrder() {
+  tabOrder_.clear();
+  for (int p = 1; p <= kPages; ++p) {
+    QList<QWidget*> lateMarks;
+    for (int line = (p - 1) * kLinesPerPage + 1; line <= p * kLinesPerPage; ++line) {
+      const Line& l = at(line);
+      tabOrder_ << l.quantity << l.code << l.description << l.price << l.discount;
+      // On the first page the marks of lines 4 and 5 come last.
+      if (p == 1 && line >= 4)
+        lateMarks << l.mark;
+      else
+        tabOrder_ << l.mark;
+    }
+    tabOrder_ << lateMarks;
+  }
+  tabOrder_ << txtPercIva_ << cmdCalcola_;
+  // The controls were made in this order, so the window's focus chain already follows it; a
+  // QWidget::setTabOrder here would move an edit away from the highlight it stands on.
 }
 
 int LineArea::currentPage() const {
@@ -76,19 +518,161 @@ int LineArea::currentPage() const {
 
 QWidget* LineArea::page(int page) const { return pages_[std::size_t(page - 1)]; }
 
-void LineArea::showPage(int page) {
-  for (std::size_t p = 0; p < pages_.size(); ++p) pages_[p]->setVisible(int(p) + 1 == page);
+void LineArea::showPage(int page) { switchPage(page, nullptr); }
+
+void LineArea::switchPage(int page, QWidget* focus) {
+  if (page < 1 || page > kPages) return;
+  // The page comes first, the focus next, and only then go the other pages, so that the
+  // field left runs its leaving rule as the focus moves to `focus`, not to whatever control
+  // would follow a hidden one.
+  pages_[std::size_t(page - 1)]->setVisible(true);
+  if (focus) focus->setFocus(Qt::OtherFocusReason);
+  for (int p = 1; p <= kPages; ++p)
+    if (p != page) pages_[std::size_t(p - 1)]->setVisible(false);
+}
+
+void LineArea::imgAvantiClick(int page) {
+  if (page < 1 || page >= kPages) return;
+  switchPage(page + 1, quantity(page * kLinesPerPage + 1));
+}
+
+void LineArea::imgIndietroClick(int page) {
+  if (page <= 1 || page > kPages) return;
+  switchPage(page - 1, quantity((page - 2) * kLinesPerPage + 1));
+}
+
+void LineArea::emptyFigures(int line) {
+  if (line > 0) setEmpty(at(line).amount);
+  for (QLabel* total : totals_) setEmpty(total);
+}
+
+void LineArea::focusControl(int line, QWidget* control) {
+  if (line > 0)
+    switchPage(pageOf(line), control);
+  else
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void LineArea::clear() {
-  for (QLineEdit* edit : findChildren<QLineEdit*>())
-    if (edit->objectName() != QLatin1String("txtPercIva")) edit->clear();
-  for (QLabel* label : findChildren<QLabel*>())
-    if (label->objectName().startsWith(QLatin1String("txt"))) label->clear();
-  for (QCheckBox* mark : findChildren<QCheckBox*>()) mark->setChecked(false);
+  for (const Line& l : lines_) {
+    for (QLineEdit* edit : {l.quantity, l.code, l.description, l.price, l.discount}) setIfChanged(edit, QString());
+    setEmpty(l.amount);
+    l.mark->setChecked(false);
+  }
+  for (QLabel* total : totals_) setEmpty(total);
   showPage(1);
 }
 
-bool LineArea::calculate() { return true; }
+bool LineArea::calculate() {
+  // A number field being typed in is taken as it will be once left.
+  QWidget* focused = window()->focusWidget();
+  if (focused && isAncestorOf(focused)) platform::commitEdit(focused);
+
+  std::vector<LineTexts> texts;
+  texts.reserve(lines_.size());
+  for (const Line& l : lines_)
+    texts.push_back({l.quantity->text(), l.price->text(), l.discount->text(), l.amount->text(), l.mark->isChecked()});
+  const DocumentCalculation result = calculateDocument(std::move(texts), txtPercIva_->text());
+
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& l = lines_[i];
+    const LineTexts& t = result.lines[i];
+    setIfChanged(l.quantity, t.quantity);
+    setIfChanged(l.price, t.price);
+    setIfChanged(l.amount, t.amount);
+  }
+  setIfChanged(txtPercIva_, result.rate);
+  const std::array<QString, 5> totals = {result.totals.taxable, result.totals.tax, result.totals.withVat,
+                                         result.totals.exempt, result.totals.grand};
+  for (std::size_t i = 0; i < totals_.size(); ++i) setIfChanged(totals_[i], totals[i]);
+  if (!result.failure) return true;
+
+  // Where it stopped, and why.
+  const CalculationFailure& failure = *result.failure;
+  QString what;
+  QWidget* field = txtPercIva_;
+  if (failure.field == LineField::Rate) {
+    what = failure.fault == CalculationFault::NotANumber ? u("L'aliquota IVA non è un numero valido.")
+                                                          : u("I totali del documento sono troppo grandi per essere calcolati.");
+  } else {
+    const Line& l = at(failure.line);
+    Cell cell = Cell::Amount;
+    switch (failure.field) {
+      case LineField::Quantity:
+        cell = Cell::Quantity;
+        field = l.quantity;
+        break;
+      case LineField::Price:
+        cell = Cell::Price;
+        field = l.price;
+        break;
+      case LineField::Discount:
+        cell = Cell::Discount;
+        field = l.discount;
+        break;
+      default:  // an amount: its line's quantity
+        field = l.quantity;
+        break;
+    }
+    what = capitalised(u(column(cell).subject)) + u(" della riga %1 ").arg(failure.line) +
+           (failure.fault == CalculationFault::NotANumber ? u("non è un numero valido.")
+                                                           : u("è troppo grande per essere calcolato."));
+  }
+  focusControl(failure.field == LineField::Rate ? 0 : failure.line, field);
+  platform::warning(window(), u("Attenzione: il calcolo degli importi e dei totali non è riuscito.\n\r\n\r") + what +
+                                  u("\n\r\n\rCorreggere i dati e ripetere l'operazione."));
+  return false;
+}
+
+void LineArea::cmdCalcolaClick() { calculate(); }
+
+bool LineArea::valuesFit() {
+  const auto refuse = [this](int line, QWidget* focus, const QString& subject, int capacity) {
+    focusControl(line, focus);
+    platform::warning(window(), u("Attenzione: %1 supera i %2 caratteri che l'archivio può contenere e non può essere "
+                                  "salvato senza cambiarne il valore.\n\r\n\rCorreggere i dati e premere di nuovo Salva.")
+                                    .arg(subject)
+                                    .arg(capacity));
+    return false;
+  };
+  for (int line = 1; line <= kDocumentLines; ++line) {
+    const Line& l = at(line);
+    const QString nn = two(line);
+    for (const LineColumn& spec : kColumns) {
+      if (spec.cell == Cell::Mark) continue;
+      QLineEdit* edit = nullptr;
+      switch (spec.cell) {
+        case Cell::Quantity: edit = l.quantity; break;
+        case Cell::Code: edit = l.code; break;
+        case Cell::Description: edit = l.description; break;
+        case Cell::Price: edit = l.price; break;
+        case Cell::Discount: edit = l.discount; break;
+        default: break;
+      }
+      const QString text = edit ? edit->text() : l.amount->text();
+      const int capacity = capacityOf(QString::fromLatin1(spec.field) + nn);
+      const bool number = spec.cell != Cell::Code && spec.cell != Cell::Description;
+      if (!storesWhole(text, capacity, number))
+        return refuse(line, edit ? static_cast<QWidget*>(edit) : l.quantity, u(spec.subject) + u(" della riga %1").arg(line),
+                      capacity);
+    }
+  }
+  if (!storesWhole(txtPercIva_->text(), capacityOf(QStringLiteral("PercIva")), true))
+    return refuse(0, txtPercIva_, u("l'aliquota IVA"), capacityOf(QStringLiteral("PercIva")));
+  for (std::size_t i = 0; i < totals_.size(); ++i) {
+    const int capacity = capacityOf(QString::fromLatin1(kTotals[i].value).mid(3));
+    if (!storesWhole(totals_[i]->text(), capacity, true)) return refuse(0, txtPercIva_, u(kTotals[i].subject), capacity);
+  }
+  return true;
+}
+
+void LineArea::impMagClick(int line) {
+  const Line& l = at(line);
+  const auto shown = [&l] { return QStringList{l.code->text(), l.description->text(), l.price->text()}; };
+  const QStringList before = shown();
+  registers::openPriceListSearch(window(), QString::fromLatin1(kind_->articleTagPrefix) + two(line));
+  // A picked article changes the line's price: its amount and the totals are stale.
+  if (shown() != before) emptyFigures(line);
+}
 
 }  // namespace documents

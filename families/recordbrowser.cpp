@@ -108,6 +108,15 @@ ToolbarButton standardButton(const char* name, const QString& hint, Command acti
 
 ToolbarButton standardButton(const char* name, Command action) { return standardButton(name, QString(), std::move(action)); }
 
+platform::BoxKind FailureBoxes::browseBox(common::BrowseCommand command) const {
+  using common::BrowseCommand;
+  const std::optional<platform::BoxKind>& own = command == BrowseCommand::First      ? first
+                                                : command == BrowseCommand::Previous ? previous
+                                                : command == BrowseCommand::Next     ? next
+                                                                                     : last;
+  return own.value_or(browse);
+}
+
 ToolbarGroup navigationGroup() {
   return {{standardButton("cmdPrimo"), standardButton("cmdIndietro"), standardButton("cmdAvanti"),
            standardButton("cmdUltimo")},
@@ -231,7 +240,7 @@ QWidget* RecordBrowserForm::buildFieldCell(const FieldCell& spec, const QList<Fi
 
   QWidget* input = nullptr;
   if (spec.rule == InputRule::Province) {
-    QComboBox* combo = platform::provinceCombo(name);
+    QComboBox* combo = platform::provinceCombo(name, nullptr, spec.leaving);
     combo->setFixedWidth(64);
     input = combo;
   } else {
@@ -364,8 +373,10 @@ QList<QWidget*> RecordBrowserForm::buildCardSections(const std::vector<CardSecti
 }
 
 void RecordBrowserForm::buildAttachmentSlots() {
+  // Only a record whose slots are bound to hidden labels has attachments: a field that merely
+  // shares a slot's name (the description of a document's first line, "Desc01") is no slot.
   for (const FieldBinding& slot : attachmentBindings())
-    if (const FieldBinding* bound = bindings().of(slot.field))
+    if (const FieldBinding* bound = bindings().of(slot.field); bound && bound->kind == ControlKind::Label)
       platform::stateLabel(bound->control, this)->setText(slot.field);
 }
 
@@ -578,7 +589,7 @@ bool RecordBrowserForm::showOutcome(const common::CursorOutcome& outcome) {
       const FailureBoxes& boxes = table_.boxes;
       const platform::BoxKind kind = outcome.command == common::CursorCommand::Save        ? boxes.save
                                      : outcome.command == common::CursorCommand::Duplicate ? boxes.duplicate
-                                                                                           : boxes.browse;
+                                                                                           : boxes.browseBox(outcome.browse);
       reportArchiveFailure(kind, outcome.error);
       return false;
     }
@@ -599,7 +610,8 @@ void RecordBrowserForm::cmdDuplicaClick() {
     return;
   }
   for (const FieldBinding& slot : attachmentBindings())
-    if (QWidget* w = controlOf(slot.field)) platform::setControlText(w, QString());
+    if (const FieldBinding* bound = bindings().of(slot.field); bound && bound->kind == ControlKind::Label)
+      if (QWidget* w = control(bound->control)) platform::setControlText(w, QString());
   lblPosizione->setText(QString());
   duplicateClears();
   focusFirstField();
@@ -610,6 +622,7 @@ void RecordBrowserForm::cmdSalvaClick() {
   // The field being typed in is committed first (its leaving rule runs), as if it had been
   // left: an amount typed and saved at once is stored normalised.
   platform::commitEdit(focusWidget());
+  if (!prepareSave()) return;
   if (!checkBeforeSave()) return;
   if (!numbersFit()) return;
   showOutcome(cursor_.save(lblPosizione->text(), storeForm()));

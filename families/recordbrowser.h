@@ -19,6 +19,7 @@
 #include "common/recordcursor.h"
 #include "families/fieldbindings.h"
 #include "families/fieldinput.h"
+#include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/windows.h"
 
@@ -75,10 +76,19 @@ ToolbarGroup navigationGroup();
 
 // Which box shows a failed command; each member names its own.
 struct FailureBoxes {
-  platform::BoxKind browse = platform::BoxKind::Error;
+  platform::BoxKind browse = platform::BoxKind::Error;  // the four browse commands
   platform::BoxKind save = platform::BoxKind::Error;
   platform::BoxKind duplicate = platform::BoxKind::Error;
   platform::BoxKind newDocument = platform::BoxKind::Error;  // a numbered editor's New
+  // A browse command whose failure a member shows in a box of its own (the document
+  // editors: a warning in First, an error in the other three); the others use `browse`.
+  std::optional<platform::BoxKind> first = std::nullopt;
+  std::optional<platform::BoxKind> previous = std::nullopt;
+  std::optional<platform::BoxKind> next = std::nullopt;
+  std::optional<platform::BoxKind> last = std::nullopt;
+
+  // The box of a failed browse command.
+  platform::BoxKind browseBox(common::BrowseCommand command) const;
 };
 
 // The notices and confirmations of the record commands. A member whose wording differs gives
@@ -143,6 +153,8 @@ struct FieldCell {
   int stretch = 1;
   const char* trailer = nullptr;
   const char* usual = nullptr;
+  // A province (InputRule::Province): whether leaving it turns its text into capitals.
+  platform::ProvinceLeaving leaving = platform::ProvinceLeaving::Capitals;
 };
 using FieldRow = std::vector<FieldCell>;
 
@@ -302,6 +314,10 @@ protected:
 
   // New: empties the window for a new record.
   virtual void ClearForm() = 0;
+  // The save's first step, before its checks (a document's calculation): it runs at every
+  // save, also one that a check then refuses. False stops the save at once (the window has
+  // said why).
+  virtual bool prepareSave() { return true; }
   // The save's checks before the archive is opened; false stops the save (the window has
   // said why).
   virtual bool checkBeforeSave() { return true; }

@@ -3,10 +3,12 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStringListModel>
 #include <algorithm>
 
 #include "common/decimal.h"
 #include "common/text.h"
+#include "platform/dialogparts.h"
 
 namespace platform {
 
@@ -203,7 +205,7 @@ private:
 
 class ProvinceFocus : public QObject {
 public:
-  explicit ProvinceFocus(QComboBox* combo) : QObject(combo), combo_(combo) {}
+  ProvinceFocus(QComboBox* combo, ProvinceLeaving leaving) : QObject(combo), combo_(combo), leaving_(leaving) {}
 
 protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -212,14 +214,16 @@ protected:
       const QString text = combo_->currentText();
       combo_->setCurrentIndex(-1);
       combo_->setEditText(text);
-    } else if (event->type() == QEvent::FocusOut) {
-      combo_->setEditText(common::upperAZ(common::trimmed(combo_->currentText())));
+    } else if (event->type() == QEvent::FocusOut && leaving_ == ProvinceLeaving::Capitals) {
+      const QString fresh = common::upperAZ(common::trimmed(combo_->currentText()));
+      if (fresh != combo_->currentText()) combo_->setEditText(fresh);
     }
     return false;
   }
 
 private:
   QComboBox* combo_;
+  ProvinceLeaving leaving_;
 };
 
 }  // namespace
@@ -326,21 +330,25 @@ const QStringList& provinceCodes() {
   return codes;
 }
 
-QComboBox* provinceCombo(const QString& objectName, QWidget* parent) {
+QComboBox* provinceCombo(const QString& objectName, QWidget* parent, ProvinceLeaving leaving) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(objectName);
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
-  combo->addItems(provinceCodes());
+  // The codes in a list model of their own: a standard item model makes an item object for
+  // each of the 112 codes, which makes a window of two provinces noticeably slower to build.
+  combo->setModel(new QStringListModel(provinceCodes(), combo));
   combo->setCurrentIndex(-1);
   combo->setEditText(QString());
   combo->setMaxVisibleItems(16);
   QLineEdit* edit = combo->lineEdit();
   edit->setObjectName(objectName + QStringLiteral("Edit"));
-  edit->setMaxLength(2);
+  // Only typing is held to the two characters: setMaxLength would cut a longer text set by
+  // code, which the user would then see shortened and the settings file would lose.
+  limitTyping(edit, 2);
   applyUpperCaseOnTyping(edit);
-  auto* focus = new ProvinceFocus(combo);
+  auto* focus = new ProvinceFocus(combo, leaving);
   combo->installEventFilter(focus);
   edit->installEventFilter(focus);
   return combo;

@@ -97,11 +97,18 @@ void applyWholeNumberInput(QLineEdit* edit);
 // The 112 two-letter province codes, in alphabetical order.
 const QStringList& provinceCodes();
 
+// What leaving a province combo does to its text: turns it, trimmed, into capitals (every
+// province of the program but one), or leaves it as it is (the issuer's province of the
+// document editors, whose text may come from the settings file in lower case).
+enum class ProvinceLeaving { Capitals, Unchanged };
+
 // ProvinceCombo: an editable combo of the province codes with no entry selected (and the
 // selection cleared each time it is about to take the focus), no completion, nothing
-// inserted into the list, its text limited to 2 characters, upper-cased while typed and
-// again, trimmed, when left. A text not in the list stays as typed.
-QComboBox* provinceCombo(const QString& objectName, QWidget* parent = nullptr);
+// inserted into the list, what is typed limited to 2 characters (a longer text set by code,
+// a settings value, shows whole), upper-cased while typed and, as `leaving` says, again,
+// trimmed, when left. A text not in the list stays as typed.
+QComboBox* provinceCombo(const QString& objectName, QWidget* parent = nullptr,
+                         ProvinceLeaving leaving = ProvinceLeaving::Capitals);
 
 // ListOnlyCombo: an editable combo whose value comes from its list alone. Its text is shown
 // and kept as set by code (a stored value, even one not in the list), but nothing can be
