@@ -11,10 +11,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/atomicfile.h"
+#include "common/fileerror.h"
+#include "common/programfolder.h"
 #include "common/text.h"
 #include "families/recordbrowser.h"
 #include "platform/guard.h"
 #include "platform/modal.h"
+#include "platform/opener.h"
 #include "platform/registry.h"
 #include "platform/widgets.h"
 #include "dialogs/tfrmlogo.h"
@@ -36,7 +40,22 @@ QString ControlSource::text(const QString& controlName) const {
 
 QString ControlSource::compose(const Composition& pieces) const {
   QString result;
-  for (const TextPiece& piece : pieces) result += piece.kind == TextPiece::Kind::Fixed ? piece.text : text(piece.text);
+  for (const TextPiece& piece : pieces) {
+    switch (piece.kind) {
+      case TextPiece::Kind::Fixed:
+        result += piece.text;
+        break;
+      case TextPiece::Kind::Control:
+        result += text(piece.text);
+        break;
+      case TextPiece::Kind::GivenControl: {
+        // Decided on the same trimmed value that is printed: blanks alone are no value.
+        const QString value = text(piece.text);
+        if (!value.isEmpty()) result += piece.prefix + value;
+        break;
+      }
+    }
+  }
   return result;
 }
 
@@ -69,21 +88,29 @@ platform::ReportObject& wrappedText(platform::ReportPage& page, const QString& n
   return object;
 }
 
-void box(platform::ReportPage& page, const QRectF& mm, const QColor& fill, const QColor& outline) {
+platform::ReportObject& topText(platform::ReportPage& page, const QString& name, const QRectF& mm,
+                                const QString& designText, double points, bool bold, Qt::Alignment align) {
+  return text(page, name, mm, designText, points, bold, (align & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
+platform::ReportObject& box(platform::ReportPage& page, const QRectF& mm, const QColor& fill, const QColor& outline,
+                            const QString& name) {
   platform::ReportObject object;
   object.kind = platform::ReportObject::Kind::Rectangle;
+  object.name = name;
   object.mm = mm;
   object.fill = fill;
   object.frame = outline;
-  page.add(object);
+  return page.add(object);
 }
 
-void line(platform::ReportPage& page, const QPointF& from, const QPointF& to) {
+platform::ReportObject& line(platform::ReportPage& page, const QPointF& from, const QPointF& to, const QString& name) {
   platform::ReportObject object;
   object.kind = platform::ReportObject::Kind::Line;
+  object.name = name;
   object.mm = QRectF(from, to);
   object.colour = Qt::black;
-  page.add(object);
+  return page.add(object);
 }
 
 platform::ReportObject& picture(platform::ReportPage& page, const QString& name, const QRectF& mm, const QImage& picture) {
@@ -228,21 +255,38 @@ std::vector<BoxFill> rowCardFills(const RowCardDesign& card) {
 // ---------------------------------------------------------------------------------------
 // DocumentPrintForm
 
+void fillFromControls(platform::ReportPage& page, const std::vector<BoxFill>& boxes, const QWidget* source) {
+  const ControlSource controls(source);
+  for (const BoxFill& fill : boxes)
+    page.setText(fill.box, fill.text.empty() ? controls.text(fill.box) : controls.compose(fill.text));
+}
+
+namespace {
+
+// The window's shape by ending: the PDF window is a little taller, its buttons narrower.
+QSize clientSizeFor(PrintEnding ending) { return ending == PrintEnding::Pdf ? QSize(363, 299) : QSize(364, 287); }
+
+}  // namespace
+
 DocumentPrintForm::DocumentPrintForm(QWidget* owner, DocumentPrintTable table)
-    : FixedDialog(owner, table.caption, QSize(364, 287), Placement::Owner), table_(std::move(table)) {
+    : FixedDialog(owner, table.caption, clientSizeFor(table.ending), Placement::Owner), table_(std::move(table)) {
 
   const bool preview = table_.ending == PrintEnding::Preview;
+  const bool pdf = table_.ending == PrintEnding::Pdf;
   shpSfondo = new platform::Panel(QStringLiteral("shpSfondo"), Qt::white, QColor(0x9C, 0xC3, 0xE6), 4, this);
-  shpSfondo->setFixedSize(326, 215);
-  imgLogo01 = new platform::Picture(table_.illustrationName, preview ? previewIllustration() : printIllustration(),
-                                    preview ? QSize(313, 187) : QSize(316, 190), shpSfondo);
+  shpSfondo->setFixedSize(326, pdf ? 223 : 215);
+  imgLogo01 = new platform::Picture(table_.illustrationName,
+                                    pdf ? pdfIllustration() : preview ? previewIllustration() : printIllustration(),
+                                    pdf ? QSize(313, 202) : preview ? QSize(313, 187) : QSize(316, 190), shpSfondo);
   imgLogo01->setAccessibleName(
-      preview ? QStringLiteral("I dati della scheda corrente vengono mostrati a video prima della stampa. "
-                               "Premere \"Mostra anteprima\" per proseguire, \"Annulla\" per rinunciare.")
-              : QStringLiteral("Il documento viene stampato su carta con i dati presenti a video. "
-                               "Premere \"Stampa\" per avviare la stampa, \"Annulla\" per rinunciare."));
+      pdf ? QStringLiteral("Il documento corrente viene esportato in un file PDF con i dati presenti a video. "
+                           "Premere \"Crea PDF\" per creare il file, \"Annulla\" per rinunciare.")
+      : preview ? QStringLiteral("I dati della scheda corrente vengono mostrati a video prima della stampa. "
+                                 "Premere \"Mostra anteprima\" per proseguire, \"Annulla\" per rinunciare.")
+                : QStringLiteral("Il documento viene stampato su carta con i dati presenti a video. "
+                                 "Premere \"Stampa\" per avviare la stampa, \"Annulla\" per rinunciare."));
   auto* inner = new QVBoxLayout(shpSfondo);
-  inner->setContentsMargins(5, 12, 5, 12);
+  inner->setContentsMargins(5, pdf ? 10 : 12, 5, pdf ? 10 : 12);
   inner->addWidget(imgLogo01, 0, Qt::AlignCenter);
 
   btnAnnulla = platform::button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
@@ -267,7 +311,10 @@ DocumentPrintForm::DocumentPrintForm(QWidget* owner, DocumentPrintTable table)
   buttons->addStretch(1);
   buttons->addWidget(btnStampa);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(18, 18, 19, 16);
+  if (pdf)
+    layout->setContentsMargins(18, 18, 18, 17);
+  else
+    layout->setContentsMargins(18, 18, 19, 16);
   layout->setSpacing(10);
   layout->addWidget(shpSfondo, 0, Qt::AlignHCenter);
   layout->addStretch(1);
@@ -303,22 +350,41 @@ void DocumentPrintForm::FormShow() {
   imgLogo->setImage(stored.isNull() ? imgTemp->image() : stored);
 }
 
+QString DocumentPrintForm::pdfPath() const { return common::inProgramFolder(table_.pdfFile); }
+
 void DocumentPrintForm::fillPage() {
   // A fresh page each run: every box the run writes is written, the rest stay as designed.
   page_ = std::make_unique<platform::ReportPage>(table_.design());
   platform::ReportPage& page = *page_;
   if (table_.logo) page.setPicture(QStringLiteral("imgLogo"), imgLogo->image());
-  const ControlSource controls(sourceWindow());
-  for (const BoxFill& fill : table_.boxes)
-    page.setText(fill.box, fill.text.empty() ? controls.text(fill.box) : controls.compose(fill.text));
+  fillFromControls(page, table_.boxes, sourceWindow());
   if (table_.printStamp) page.setText(QStringLiteral("txtCalce"), platform::printStamp(QDateTime::currentDateTime()));
+}
+
+bool DocumentPrintForm::endInPdf(const platform::ReportDocument& document) {
+  const QString path = pdfPath();
+  // The file is replaced only once it is written whole; on a failure the question, which
+  // would announce success and open whatever file is there, is not asked.
+  try {
+    platform::saveReportPdf(document, path, table_.pdfSettings);
+  } catch (const common::FileWriteError& e) {
+    platform::error(this, common::withDiskFullSentence(pdfFailedMessage(table_.pdfFile), e, QStringLiteral("\r\n\r\n")));
+    return false;
+  }
+  // Only the No button keeps the window: a box dismissed any other way opens the file.
+  if (platform::modal().box(this, platform::BoxKind::Question, pdfQuestion()) == platform::Answer::No) return false;
+  TMisc::Open(platform::quoted(path));
+  return true;
 }
 
 void DocumentPrintForm::btnStampaClick() {
   const bool preview = table_.ending == PrintEnding::Preview;
-  // No printer: said before anything else, and the window stays for another try.
-  if (!preview && !platform::modal().printerAvailable()) {
+  const bool pdf = table_.ending == PrintEnding::Pdf;
+  // No printer: said before anything else; the window stays for another try, or closes as
+  // after a cancelled print dialog when the table says so.
+  if (!preview && !pdf && !platform::modal().printerAvailable()) {
     platform::showMessage(this, platform::kNoPrinterMessage);
+    if (table_.closesWithoutPrinter) closeDialog(Rejected);
     return;
   }
   // Each stage's failure has its own message; the window stays open and can be closed with
@@ -329,6 +395,10 @@ void DocumentPrintForm::btnStampaClick() {
     document = platform::layOut(*page_, table_.reportName);
   } catch (...) {
     platform::error(this, prepareFailedMessage());
+    return;
+  }
+  if (pdf) {
+    if (endInPdf(document)) closeDialog(Accepted);
     return;
   }
   try {

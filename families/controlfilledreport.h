@@ -33,17 +33,22 @@ class LogoPicture;
 
 namespace families {
 
-// One piece of a printed text: a fixed fragment, or the trimmed text of a control of the
-// source window.
+// One piece of a printed text: a fixed fragment, the trimmed text of a control of the source
+// window, or that text behind its prefix when it is not empty (nothing at all when it is).
 struct TextPiece {
-  enum class Kind { Fixed, Control };
+  enum class Kind { Fixed, Control, GivenControl };
   Kind kind;
-  QString text;  // the fragment, or the control's objectName
+  QString text;      // the fragment, or the control's objectName
+  QString prefix{};  // GivenControl: written before the value, only with it
 };
 using Composition = std::vector<TextPiece>;
 
 inline TextPiece fixedText(const QString& fragment) { return {TextPiece::Kind::Fixed, fragment}; }
 inline TextPiece controlValue(const QString& controlName) { return {TextPiece::Kind::Control, controlName}; }
+// "C.F. " + the value when the control holds one; an empty value writes neither.
+inline TextPiece givenValue(const QString& prefix, const QString& controlName) {
+  return {TextPiece::Kind::GivenControl, controlName, prefix};
+}
 
 // The texts of a window's controls, found by objectName (a register window builds its
 // controls when first asked), read whatever their kind (a ticked check box reads "Sì") and
@@ -70,7 +75,8 @@ inline QColor aliceBlue() { return QColor(0xF0, 0xF8, 0xFF); }
 }  // namespace colours
 
 // Small helpers for designing a page, positions in millimetres inside the margins. Text
-// boxes are Arial, one line cut at the box's edge, vertically centred.
+// boxes are Arial, one line cut at the box's edge, vertically centred unless the alignment
+// names another (Qt::AlignTop: the text's first line at the box's top inset).
 namespace design {
 platform::ReportObject& text(platform::ReportPage& page, const QString& name, const QRectF& mm, const QString& designText,
                              double points, bool bold = false, Qt::Alignment align = Qt::AlignLeft);
@@ -79,10 +85,16 @@ platform::ReportObject& text(platform::ReportPage& page, const QString& name, co
 platform::ReportObject& wrappedText(platform::ReportPage& page, const QString& name, const QRectF& mm,
                                     const QString& designText, double points, bool bold = false,
                                     Qt::Alignment align = Qt::AlignLeft);
-// A filled bar, an outlined box or both (an invalid colour leaves it out).
-void box(platform::ReportPage& page, const QRectF& mm, const QColor& fill, const QColor& outline = QColor());
-// A thin black line from one point to another.
-void line(platform::ReportPage& page, const QPointF& from, const QPointF& to);
+// A text box whose text stands at its top (the first line under the top inset).
+platform::ReportObject& topText(platform::ReportPage& page, const QString& name, const QRectF& mm,
+                                const QString& designText, double points, bool bold = false,
+                                Qt::Alignment align = Qt::AlignLeft);
+// A filled bar, an outlined box or both (an invalid colour leaves it out), named when given.
+platform::ReportObject& box(platform::ReportPage& page, const QRectF& mm, const QColor& fill,
+                            const QColor& outline = QColor(), const QString& name = QString());
+// A thin black line from one point to another, named when given.
+platform::ReportObject& line(platform::ReportPage& page, const QPointF& from, const QPointF& to,
+                             const QString& name = QString());
 platform::ReportObject& picture(platform::ReportPage& page, const QString& name, const QRectF& mm,
                                 const QImage& picture = QImage());
 }  // namespace design
@@ -138,7 +150,9 @@ private:
 // ---------------------------------------------------------------------------------------
 // DocumentPrintForm
 
-enum class PrintEnding { Print, Preview };
+// How "Stampa" ends: the print dialog, the preview window, or a PDF file in the program folder
+// offered for opening.
+enum class PrintEnding { Print, Preview, Pdf };
 
 // One text box of the page and its text; an empty composition means the trimmed text of
 // the source control of the same name.
@@ -159,7 +173,18 @@ struct DocumentPrintTable {
   std::vector<BoxFill> boxes;                    // in the order they are written
   QString illustrationName = QStringLiteral("imgLogo01");  // the instruction picture
   int buttonWidth = 137;                                  // btnAnnulla and btnStampa
+  // Print: with no printer the window closes after saying so, as after a cancelled dialog
+  // (false keeps it open for another try).
+  bool closesWithoutPrinter = false;
+  // Pdf: the file written in the program folder ("Fattura.pdf") and its document information.
+  QString pdfFile = {};
+  platform::PdfSettings pdfSettings = {};
 };
+
+// The boxes of `boxes` written on `page` from the controls of `source`, in order: each box's
+// composition, or the trimmed text of the control named as the box. A box the page lacks is
+// passed over.
+void fillFromControls(platform::ReportPage& page, const std::vector<BoxFill>& boxes, const QWidget* source);
 
 // A card of outlined rows, the page of a register's small print window: a title bar, one row
 // per value (its fixed caption, a vertical rule, the value box) and a footer bar with the
@@ -194,14 +219,34 @@ std::vector<BoxFill> rowCardFills(const RowCardDesign& card);
 
 // "Stampa" (or "Mostra anteprima") fills the page, lays it out and ends it, then closes the
 // window, also when the print dialog was cancelled. Before the print dialog the system is
-// asked for a printer: with none, the no-printer box is shown and the window stays open. A
-// page that cannot be prepared, previewed or printed is reported in the error box and the
-// window stays open; the source window is only read, so it stays as it was.
+// asked for a printer: with none, the no-printer box is shown and the window stays open (or
+// closes, closesWithoutPrinter). A page that cannot be prepared, previewed or printed is
+// reported in the error box and the window stays open; the source window is only read, so it
+// stays as it was.
+//
+// The PDF ending ("Crea PDF") writes the page whole to its file in the program folder,
+// replacing the old one only once the new one is complete, then asks whether to open it: any
+// answer but No hands the quoted path to the opener and closes the window, No leaves it open
+// for another press. A file that cannot be written is reported in the error box naming the
+// file (the full-disk sentence after it when the disk was full); the old file stays whole,
+// nothing is asked and the window stays open.
 class DocumentPrintForm : public platform::FixedDialog {
   Q_OBJECT
 public:
   static QString printIllustration() { return QStringLiteral("illustrazione_stampa.svg"); }
   static QString previewIllustration() { return QStringLiteral("illustrazione_anteprima.svg"); }
+  static QString pdfIllustration() { return QStringLiteral("illustrazione_pdf.svg"); }
+  static QString pdfQuestion() {
+    return QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
+  }
+  // The failure of the PDF ending, naming the file.
+  static QString pdfFailedMessage(const QString& fileName) {
+    return QStringLiteral(
+               "Attenzione: il sistema non permette di esportare la scheda in PDF.\r\n\r\nAccertarsi che il file \"") +
+           fileName +
+           QStringLiteral("\" non sia già aperto e di possedere i privilegi di scrittura nella cartella di "
+                          "installazione del programma.");
+  }
   static QString prepareFailedMessage() {
     return QStringLiteral(
         "Attenzione: non è stato possibile preparare il documento da stampare.\n\r\n\rChiudere la finestra e "
@@ -225,6 +270,9 @@ public:
   // there is none of that name.
   QWidget* sourceWindow() const;
 
+  // The PDF ending's file: the program folder and the table's file name.
+  QString pdfPath() const;
+
   platform::Panel* shpSfondo;
   platform::Picture* imgLogo01;  // named as the table says (imgLogo01 unless given)
   QPushButton* btnAnnulla;
@@ -240,6 +288,8 @@ protected:
 private:
   void FormShow();
   void fillPage();
+  // The PDF ending; true when the window is to close.
+  bool endInPdf(const platform::ReportDocument& document);
 
 private slots:
   void btnStampaClick();

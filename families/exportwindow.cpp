@@ -495,6 +495,7 @@ QList<ExportColumn> archiveColumns(std::span<const ArchiveColumn> columns) {
     }
     if (c.fileTitle) column.fileTitle = QString::fromUtf8(c.fileTitle);
     if (c.numbers) column.values = common::CellValues::Numbers;
+    if (c.rightAligned) column.alignment = common::CellAlignment::Right;
     list.push_back(column);
   }
   return list;

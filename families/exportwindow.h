@@ -67,6 +67,7 @@ struct ArchiveColumn {
   const char* joinedField = nullptr;
   const char* separator = " ";
   bool numbers = false;
+  bool rightAligned = false;  // the file's data cells aligned right (totals)
 };
 
 // Whether the user may type in a column of the grid (what is typed is exported, never stored).
@@ -76,6 +77,13 @@ inline constexpr bool kFixed = false;
 // A column of amounts or quantities: the spreadsheet program may read them as numbers.
 constexpr ArchiveColumn numbers(ArchiveColumn column) {
   column.numbers = true;
+  return column;
+}
+
+// A column whose data cells the file aligns right: amounts the spreadsheet program reads as
+// numbers.
+constexpr ArchiveColumn alignedRight(ArchiveColumn column) {
+  column.rightAligned = true;
   return column;
 }
 

@@ -23,12 +23,15 @@ common::Field fieldOf(const common::RecordLayout& layout, const QString& name) {
 LinePiece separator(const QString& text) { return LinePiece{text, {}, LinePiece::kWhole}; }
 LinePiece column(const QString& field, int width) { return LinePiece{{}, {field}, width}; }
 LinePiece column(const QStringList& fields, int width) { return LinePiece{{}, fields, width}; }
+LinePiece column(const QStringList& fields, const QString& joint, int width) {
+  return LinePiece{{}, fields, width, joint};
+}
 LinePiece whole(const QString& field) { return LinePiece{{}, {field}, LinePiece::kWhole}; }
 
 FixedWidthLine::FixedWidthLine(const common::RecordLayout& layout, const LineFormat& format) {
   pieces_.reserve(format.size());
   for (const LinePiece& piece : format) {
-    Piece p{piece.text, {}, piece.width};
+    Piece p{piece.text, {}, piece.width, piece.joint};
     for (const QString& name : piece.fields) p.fields.push_back(fieldOf(layout, name));
     pieces_.push_back(std::move(p));
   }
@@ -45,7 +48,7 @@ QString FixedWidthLine::build(const char* record) const {
       length += piece.text.size();
       continue;
     }
-    qsizetype joined = qsizetype(piece.fields.size()) - 1;
+    qsizetype joined = (qsizetype(piece.fields.size()) - 1) * piece.joint.size();
     for (const common::Field& f : piece.fields) {
       texts.append(common::trimmed(common::decodeField(f, record + f.offset)));
       joined += texts.last().size();
@@ -66,8 +69,9 @@ QString FixedWidthLine::build(const char* record) const {
     const QChar* columnStart = out;
     for (std::size_t i = 0; i < piece.fields.size(); ++i, ++next) {
       if (i > 0 && room > 0) {
-        *out++ = QLatin1Char(' ');
-        --room;
+        const qsizetype n = std::min(room, piece.joint.size());
+        out = std::copy(piece.joint.cbegin(), piece.joint.cbegin() + n, out);
+        room -= n;
       }
       const QString& text = texts[next];
       const qsizetype n = std::min(room, text.size());

@@ -20,9 +20,10 @@ struct LinePiece {
   static constexpr int kWhole = -1;
 
   QString text;        // a fixed separator, shown as it is (only when `fields` is empty)
-  QStringList fields;  // record fields, each trimmed, joined by one blank
+  QStringList fields;  // record fields, each trimmed, joined by `joint`
   int width = kWhole;  // padded with blanks or cut to this many characters; kWhole keeps the
                        // joined text whole, without padding
+  QString joint = QStringLiteral(" ");  // between two fields of the column ("7/2025 del 10/06/2025")
 };
 using LineFormat = std::vector<LinePiece>;
 
@@ -30,10 +31,13 @@ using LineFormat = std::vector<LinePiece>;
 LinePiece separator(const QString& text);
 LinePiece column(const QString& field, int width);
 LinePiece column(const QStringList& fields, int width);
+// A column of several fields joined by `joint` (" del "), the joined text padded or cut.
+LinePiece column(const QStringList& fields, const QString& joint, int width);
 LinePiece whole(const QString& field);
 
-// FixedWidthLine: the list line of a record of one layout. Each field is trimmed; a column
-// is padded with blanks to its width or cut to its first characters without a mark; the
+// FixedWidthLine: the list line of a record of one layout. Each field is trimmed; the fields
+// of a column are joined by its joint, and the column is padded with blanks to its width or
+// cut to its first characters without a mark (the joint is cut like the fields); the
 // separators stand as they are. Only the fields the line uses are decoded.
 class FixedWidthLine {
 public:
@@ -49,6 +53,7 @@ private:
     QString text;
     std::vector<common::Field> fields;
     int width;
+    QString joint;
   };
   std::vector<Piece> pieces_;
 };

@@ -3,13 +3,17 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/clock.h"
+#include "common/programfolder.h"
 #include "common/recordarchive.h"
 #include "common/text.h"
+#include "families/yearmenu.h"
 #include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/modal.h"
@@ -20,6 +24,36 @@ namespace families {
 namespace {
 
 QString campoName(int n) { return QStringLiteral("lblCampo%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// The keys the year edit takes: the digits, the two deleting keys, the arrows along the text
+// and Tab. Every other key is swallowed, shortcuts included.
+bool yearKeyPasses(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return true;
+    default:
+      break;
+  }
+  const QString text = event.text();
+  return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
+}
+
+// A line of the year page on a blue band, in the given colour.
+QWidget* band(QLabel* label, const QColor& text, QWidget* parent) {
+  auto* panel = new platform::Panel(label->objectName() + QStringLiteral("Band"), QColor(0x1F, 0x4E, 0x79), QColor(),
+                                    4, parent);
+  label->setParent(panel);
+  platform::setTextColour(label, text);
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(12, 6, 12, 6);
+  layout->addWidget(label);
+  return panel;
+}
 
 }  // namespace
 
@@ -52,6 +86,8 @@ SearchWindow::SearchWindow(SearchWindowTable table, QWidget* owner)
     : FixedDialog(owner, table.caption, ListPanel::windowSize(), Placement::Screen),
       table_(std::move(table)),
       line_(*table_.layout, table_.line) {
+
+  if (table_.yearPage) buildYearPage(*table_.yearPage);
 
   // Criteria page.
   panAvvio = new QWidget(this);
@@ -125,6 +161,10 @@ SearchWindow::SearchWindow(SearchWindowTable table, QWidget* owner)
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 16, 16, 16);
+  if (panAnno) {
+    layout->addWidget(panAnno);
+    panAvvio->setVisible(false);
+  }
   layout->addWidget(panAvvio);
   layout->addWidget(panContainer);
 
@@ -137,6 +177,82 @@ SearchWindow::SearchWindow(SearchWindowTable table, QWidget* owner)
   platform::on(btnAnnulla, &QPushButton::clicked, this, [this] { closeDialog(); });
   platform::on(panContainer->btnChiudi, &QPushButton::clicked, this, [this] { closeDialog(); });
   platform::on(panContainer->lstRecords, &RecordList::lineChosen, this, &SearchWindow::lstRecordsDblClick);
+}
+
+void SearchWindow::buildYearPage(const YearPage& page) {
+  panAnno = new QWidget(this);
+  panAnno->setObjectName(QStringLiteral("panAnno"));
+  lblTitolo = new QLabel(page.title);
+  lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+  lblTitolo->setFont(platform::font(QStringLiteral("Verdana"), 24, true));
+  lblTitolo->setWordWrap(true);
+  lblInfo01 = instructionLabel(QStringLiteral("lblInfo01"), page.information, panAnno);
+  lblInfoAnno = instructionLabel(QStringLiteral("lblInfoAnno"), page.prompt, panAnno);
+  lblInfo02 = instructionLabel(QStringLiteral("lblInfo02"), page.notice, panAnno);
+  const QColor yellow(0xFF, 0xEB, 0x3B);
+
+  txtAnno = new QLineEdit(panAnno);
+  txtAnno->setObjectName(QStringLiteral("txtAnno"));
+  txtAnno->setAccessibleName(QStringLiteral("Anno solare"));
+  txtAnno->setFont(platform::font(QStringLiteral("Verdana"), 28, true));
+  txtAnno->setAlignment(Qt::AlignCenter);
+  txtAnno->setMaxLength(4);
+  txtAnno->setFixedWidth(txtAnno->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 24);
+  btnApri = platform::button(QStringLiteral("btnApri"), QStringLiteral("Apri"), panAnno);
+  btnClose = platform::button(QStringLiteral("btnClose"), QStringLiteral("Chiudi"), panAnno);
+  btnNoCerca = platform::button(QStringLiteral("btnNoCerca"), QStringLiteral("Cerca"), panAnno);
+  btnNoCerca->setEnabled(false);
+  for (QPushButton* b : {btnApri, btnClose}) platform::pressOnEnter(b);
+  lblFile = platform::stateLabel(QStringLiteral("lblFile"), panAnno);
+  txtAnno->installEventFilter(this);
+
+  auto* year = new QHBoxLayout;
+  year->addStretch(1);
+  year->addWidget(txtAnno);
+  year->addWidget(btnApri);
+  year->addStretch(1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(btnNoCerca);
+  buttons->addWidget(btnClose);
+
+  auto* layout = new QVBoxLayout(panAnno);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(12);
+  layout->addWidget(band(lblTitolo, Qt::white, panAnno));
+  layout->addWidget(band(lblInfo01, yellow, panAnno));
+  layout->addStretch(1);
+  // Across the page's width, centred: a label placed by its own width would wrap its words.
+  layout->addWidget(lblInfoAnno);
+  lblInfoAnno->setAlignment(Qt::AlignCenter);
+  layout->addLayout(year);
+  layout->addStretch(1);
+  layout->addWidget(band(lblInfo02, yellow, panAnno));
+  layout->addLayout(buttons);
+
+  setTabOrder(txtAnno, btnApri);
+  setTabOrder(btnApri, btnClose);
+  platform::on(btnApri, &QPushButton::clicked, this, &SearchWindow::btnApriClick);
+  platform::on(btnClose, &QPushButton::clicked, this, [this] { closeDialog(); });
+}
+
+QString SearchWindow::archivePath() const {
+  return lblFile ? common::trimmed(lblFile->text()) : table_.archivePath();
+}
+
+void SearchWindow::btnApriClick() {
+  const std::optional<QString> year = YearMenu::checkedYear(txtAnno->text());
+  if (!year) {
+    // The answer does not matter: the year page stays for another year.
+    platform::warning(this, YearMenu::yearWarning());
+    txtAnno->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  lblFile->setText(common::programFolder() + *year + table_.yearPage->extension);
+  panAnno->setVisible(false);
+  panContainer->setVisible(false);
+  panAvvio->setVisible(true);
+  if (!edits_.isEmpty()) edits_.first()->setFocus(Qt::OtherFocusReason);
 }
 
 QLineEdit* SearchWindow::criterion(const QString& editName) const {
@@ -152,12 +268,34 @@ void SearchWindow::showEvent(QShowEvent* event) {
 
 void SearchWindow::FormShow() {
   panContainer->forgetFind();
+  if (panAnno && panAnno->isVisible()) {
+    txtAnno->setText(QStringLiteral("%1").arg(common::today().year(), 4, 10, QLatin1Char('0')));
+    txtAnno->setFocus(Qt::OtherFocusReason);
+    txtAnno->selectAll();
+    return;
+  }
   if (!edits_.isEmpty()) edits_.first()->setFocus(Qt::OtherFocusReason);
 }
 
 bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
   // Only the mouse shows the wait label: a search started from the keyboard does not.
   if (watched == btnCerca && event->type() == QEvent::MouseButtonPress) lblAttendere->setVisible(true);
+  if (txtAnno && watched == txtAnno) {
+    if (event->type() == QEvent::ShortcutOverride) {
+      // A key the year edit does not take must not reach a shortcut either.
+      if (yearKeyPasses(*static_cast<QKeyEvent*>(event))) return false;
+      event->accept();
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (platform::isEnterKey(key->key())) {
+        btnApri->setFocus(Qt::OtherFocusReason);
+        return true;
+      }
+      return !yearKeyPasses(*key);
+    }
+  }
   return FixedDialog::eventFilter(watched, event);
 }
 
@@ -174,7 +312,7 @@ void SearchWindow::btnCercaClick() {
   ListedRecords listed;
   try {
     listArchive(
-        table_.archivePath(), *table_.layout, [&test](const char* record) { return test.passes(record); }, line_,
+        archivePath(), *table_.layout, [&test](const char* record) { return test.passes(record); }, line_,
         listed);
   } catch (const std::exception&) {
     // The criteria page stays as it was, so the user can correct and search again.
@@ -200,7 +338,7 @@ const RecordTarget* SearchWindow::targetOfTag() const {
 
 void SearchWindow::lstRecordsDblClick(int row) {
   // A failed load says nothing and closes the window, as a completed one does.
-  loadListedRecord(*panContainer->lstRecords, row, table_.archivePath(), *table_.layout, targetOfTag());
+  loadListedRecord(*panContainer->lstRecords, row, archivePath(), *table_.layout, targetOfTag());
   closeDialog(Accepted);
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include "families/listlines.h"
 #include "families/listpanel.h"
@@ -48,9 +49,20 @@ QList<SearchCriterion> searchCriteria(std::initializer_list<std::array<const cha
 QList<CallerTag> lineTags(const QString& tagPrefix, int lines, const QString& instance,
                           const QList<TargetControl>& lineControls);
 
+// The year page of a search over the archive of a year the user chooses: shown before the
+// criteria, it takes a year of four digits (the current one proposed) and keeps the path of
+// that year's archive in its own lblFile, which the search and the load then read.
+struct YearPage {
+  QString title;        // lblTitolo: "Importa dati da archivio annuale preventivi."
+  QString information;  // lblInfo01
+  QString prompt;       // lblInfoAnno: "Indicare l'anno solare e premere Apri."
+  QString notice;       // lblInfo02
+  QString extension;    // ".pre": the archive is the program folder + the year + this
+};
+
 struct SearchWindowTable {
   QString caption;                       // " Trova pazienti in archivio"
-  std::function<QString()> archivePath;  // worked out when a command runs
+  std::function<QString()> archivePath;  // worked out when a command runs; unused with a year page
   const common::RecordLayout* layout = nullptr;
   QList<SearchCriterion> criteria;
   LineFormat line;
@@ -59,6 +71,7 @@ struct SearchWindowTable {
   QString printTitle;     // of the list report
   QList<CallerTag> tags;  // in the order they are compared
   ListOrder order = ListOrder::Archive;  // of the lines listed; find-next and the print follow it
+  std::optional<YearPage> yearPage = {};  // the year chosen first, when the table has one
 };
 
 class SearchWindow : public platform::FixedDialog {
@@ -70,6 +83,17 @@ public:
 
   const SearchWindowTable& table() const { return table_; }
 
+  // Year page, only in a window whose table has one (nullptr otherwise).
+  QWidget* panAnno = nullptr;
+  QLabel* lblTitolo = nullptr;
+  QLabel* lblInfo01 = nullptr;
+  QLabel* lblInfoAnno = nullptr;
+  QLineEdit* txtAnno = nullptr;
+  QPushButton* btnApri = nullptr;
+  QLabel* lblInfo02 = nullptr;
+  QPushButton* btnClose = nullptr;
+  QPushButton* btnNoCerca = nullptr;  // holds the place of "Cerca", disabled
+  QLabel* lblFile = nullptr;          // the chosen year's archive
   // Criteria page.
   QWidget* panAvvio;
   QLabel* lblRigo04;
@@ -86,6 +110,14 @@ public:
 
   QLineEdit* criterion(const QString& editName) const;
 
+  // The archive searched and loaded from: the chosen year's (lblFile, trimmed) in a window
+  // with a year page, the table's otherwise.
+  QString archivePath() const;
+
+  // "Apri": a year of four digits names its archive and shows the criteria; any other text
+  // shows the year menu's warning and stays on the year page.
+  void btnApriClick();
+
   // CriteriaSearch: lists the records that meet every filled-in criterion.
   void btnCercaClick();
   // Writes the record of the chosen line (double-click or Enter) into the window of the
@@ -101,6 +133,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void buildYearPage(const YearPage& page);
   void FormShow();
   void FormClose();
   const RecordTarget* targetOfTag() const;

@@ -5,9 +5,12 @@
 // that no widget test ever blocks (or needs a sound card).
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QDialog;
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace platform {
@@ -23,6 +26,20 @@ enum class BoxKind {
 };
 
 enum class Answer { Ok, Cancel, Yes, No };
+
+// A print of a page the caller paints itself (a chart), once per copy.
+struct PaintedPrint {
+  // The most copies the print dialog takes; the least is 1.
+  static constexpr int kMaxCopies = 999;
+
+  QString title;   // the job's name for the printer
+  int copies = 1;  // the number of copies the print dialog proposes
+  // The orientation of every page, whatever was chosen in the dialog.
+  bool landscape = true;
+  // Paints one page within `page`, the paper's printable rectangle in the painter's
+  // coordinates.
+  std::function<void(QPainter& painter, const QRectF& page)> paint;
+};
 
 class ModalSeam {
 public:
@@ -54,6 +71,18 @@ public:
 
   // Shows a laid-out report in the modal preview window: maximised, at 100 %, no editing.
   virtual void previewDocument(QWidget* parent, const ReportDocument& document) = 0;
+
+  // Prints a painted page through the print dialog, with `print.copies` proposed and the
+  // system's default printer preselected. The copies chosen in the dialog are printed as that
+  // many pages, each painted afresh, in the fixed orientation, and the printer itself is asked
+  // for one copy, so N copies give N pages, never N x N. Returns the number of pages printed:
+  // 0 when the dialog was cancelled or the printer could not start (the user has been told).
+  // A seam that does not print prints nothing.
+  virtual int printPainted(QWidget* parent, const PaintedPrint& print) {
+    (void)parent;
+    (void)print;
+    return 0;
+  }
 
   // Whether the system has a printer to print on; asked before the print dialog.
   virtual bool printerAvailable() { return true; }

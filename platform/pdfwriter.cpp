@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 #include "common/atomicfile.h"
@@ -174,6 +175,25 @@ Picture encodePicture(const QImage& source, const QSizeF& drawnPt) {
   return picture;
 }
 
+// The last picture encoded, by the image's cache key and the size it is drawn at: a page
+// written again with the same logo (a second "Crea PDF", the next document) reuses its JPEG.
+Picture encodedPicture(const QImage& source, const QSizeF& drawnPt) {
+  static std::mutex mutex;
+  static qint64 lastKey = 0;
+  static QSizeF lastSize;
+  static Picture last;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (lastKey != 0 && lastKey == source.cacheKey() && lastSize == drawnPt) return last;
+  }
+  Picture picture = encodePicture(source, drawnPt);
+  const std::lock_guard<std::mutex> lock(mutex);
+  lastKey = source.cacheKey();
+  lastSize = drawnPt;
+  last = picture;
+  return picture;
+}
+
 class Writer {
 public:
   QByteArray bytes;
@@ -259,7 +279,7 @@ QByteArray pdfBytes(const ReportDocument& source, const PdfSettings& settings) {
       if (pictureOf.contains(key)) continue;
       const int object = w.reserve();
       pictureOf.insert(key, {object, static_cast<int>(pictures.size()) + 1});
-      pictures.emplace_back(object, encodePicture(s.picture, s.rect.size()));
+      pictures.emplace_back(object, encodedPicture(s.picture, s.rect.size()));
     }
   std::vector<int> pageObjects;
   for (size_t i = 0; i < doc->pages.size(); ++i) {

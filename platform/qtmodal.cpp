@@ -11,9 +11,11 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <algorithm>
 
+#include "platform/report.h"
 #include "platform/reportprint.h"
 
 namespace platform {
@@ -144,6 +146,44 @@ bool QtModal::printDocument(QWidget* parent, const ReportDocument& document) {
                     QAbstractPrintDialog::PrintCollateCopies);
   if (dialog.exec() != QDialog::Accepted) return false;
   return printPages(parent, printer, document);
+}
+
+int QtModal::printPainted(QWidget* parent, const PaintedPrint& print) {
+  QPrinter printer(QPrinter::HighResolution);  // the system's default printer
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setDocName(print.title);
+  printer.setCreator(QStringLiteral("Velkaro 3.0"));
+  printer.setCopyCount(std::clamp(print.copies, 1, PaintedPrint::kMaxCopies));
+  printer.setPageOrientation(print.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+  dialog.setMinMax(1, 1);
+  if (dialog.exec() != QDialog::Accepted) return 0;
+
+  // The copies are ours to print: the printer makes one of each page, so that a driver that
+  // makes copies itself does not multiply them again.
+  const int copies = std::clamp(printer.copyCount(), 1, PaintedPrint::kMaxCopies);
+  printer.setCopyCount(1);
+  printer.setPageOrientation(print.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    showMessage(parent, kPrintFailedMessage);
+    return 0;
+  }
+  int printed = 0;
+  for (int copy = 0; copy < copies; ++copy) {
+    if (copy > 0 && !printer.newPage()) break;
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    painter.save();
+    print.paint(painter, QRectF(QPointF(0, 0), page.size()));
+    painter.restore();
+    ++printed;
+  }
+  if (!painter.end() || printed < copies) {
+    showMessage(parent, kPrintFailedMessage);
+    return printed;
+  }
+  return printed;
 }
 
 void QtModal::playSound(const QString& path) {

@@ -22,6 +22,7 @@ public:
   void shellOpen(const QString& command) override;
   bool printDocument(QWidget* parent, const ReportDocument& document) override;
   void previewDocument(QWidget* parent, const ReportDocument& document) override;
+  int printPainted(QWidget* parent, const PaintedPrint& print) override;
   // True when the system lists at least one printer.
   bool printerAvailable() override;
   // The media player, made at the first sound and freed with the application.

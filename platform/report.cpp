@@ -196,12 +196,30 @@ QSizeF ReportPage::paperMm() const { return a4Mm(orientation_); }
 
 ReportObject& ReportPage::add(ReportObject object) {
   objects_.push_back(std::move(object));
+  indexed_ = false;
   return objects_.back();
 }
 
 ReportObject* ReportPage::find(const QString& name) {
+  if (!indexed_) {
+    index_.clear();
+    index_.reserve(qsizetype(objects_.size()));
+    // The first object of a name wins, as a scan from the first would find it.
+    for (qsizetype i = qsizetype(objects_.size()) - 1; i >= 0; --i) {
+      if (!objects_[size_t(i)].name.isEmpty()) index_.insert(objects_[size_t(i)].name.toCaseFolded(), i);
+    }
+    indexed_ = true;
+  }
+  const auto it = index_.constFind(name.toCaseFolded());
+  // A caller may rename an object through the reference add() returned: the index is checked
+  // against the object and rebuilt when it no longer tells the truth.
+  if (it != index_.constEnd() && objects_[size_t(*it)].name.compare(name, Qt::CaseInsensitive) == 0)
+    return &objects_[size_t(*it)];
   for (ReportObject& o : objects_)
-    if (o.name.compare(name, Qt::CaseInsensitive) == 0) return &o;
+    if (o.name.compare(name, Qt::CaseInsensitive) == 0) {
+      indexed_ = false;
+      return &o;
+    }
   return nullptr;
 }
 

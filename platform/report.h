@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QRectF>
@@ -67,6 +68,7 @@ public:
   explicit ReportPage(QPageLayout::Orientation orientation = QPageLayout::Portrait, double marginMm = 10);
 
   QPageLayout::Orientation orientation() const { return orientation_; }
+  void setOrientation(QPageLayout::Orientation orientation) { orientation_ = orientation; }
   double marginMm() const { return margin_; }
   QSizeF paperMm() const;  // A4 in the page's orientation
 
@@ -82,6 +84,10 @@ private:
   QPageLayout::Orientation orientation_;
   double margin_;
   std::vector<ReportObject> objects_;
+  // Names (case-folded) to their objects, built when first needed: filling a page of a few
+  // hundred boxes by name stays linear in the boxes.
+  mutable QHash<QString, qsizetype> index_;
+  mutable bool indexed_ = false;
 };
 
 // A laid-out report: pages of positioned glyph runs, fills, lines and pictures, in points

@@ -1,5 +1,7 @@
 #include "tests/support/scriptedmodal.h"
 
+#include <QPainter>
+
 namespace testing_support {
 
 ScriptedModal::ScriptedModal() { platform::installModal(this); }
@@ -12,6 +14,7 @@ void ScriptedModal::onDialog(DialogScript script) { dialogScripts_.push_back(std
 void ScriptedModal::answerInput(std::optional<QString> value) { inputAnswers_.push_back(std::move(value)); }
 void ScriptedModal::answerFile(QString path) { fileAnswers_.push_back(std::move(path)); }
 void ScriptedModal::answerPrint(bool printed) { printAnswers_.push_back(printed); }
+void ScriptedModal::answerPaintedPrint(std::optional<int> copies) { paintedPrintAnswers_.push_back(copies); }
 
 QStringList ScriptedModal::boxTexts() const {
   QStringList list;
@@ -35,7 +38,7 @@ QStringList ScriptedModal::opened() const {
 }
 
 platform::Answer ScriptedModal::box(QWidget*, platform::BoxKind kind, const QString& text) {
-  asked_.push_back({QStringLiteral("box"), kind, text});
+  asked_.push_back({QStringLiteral("box"), kind, text, {}, {}});
   if (!boxAnswers_.empty()) {
     const auto answer = boxAnswers_.front();
     boxAnswers_.pop_front();
@@ -46,7 +49,7 @@ platform::Answer ScriptedModal::box(QWidget*, platform::BoxKind kind, const QStr
 
 int ScriptedModal::exec(QDialog& dialog) {
   asked_.push_back({QStringLiteral("exec"), platform::BoxKind::Plain,
-                    QString::fromLatin1(dialog.metaObject()->className())});
+                    QString::fromLatin1(dialog.metaObject()->className()), {}, {}});
   if (dialogScripts_.empty()) return QDialog::Rejected;
   auto script = std::move(dialogScripts_.front());
   dialogScripts_.pop_front();
@@ -56,8 +59,8 @@ int ScriptedModal::exec(QDialog& dialog) {
   return result;
 }
 
-bool ScriptedModal::inputQuery(QWidget*, const QString&, const QString& prompt, QString& value) {
-  asked_.push_back({QStringLiteral("input"), platform::BoxKind::Plain, prompt});
+bool ScriptedModal::inputQuery(QWidget*, const QString& caption, const QString& prompt, QString& value) {
+  asked_.push_back({QStringLiteral("input"), platform::BoxKind::Plain, prompt, caption, value});
   if (inputAnswers_.empty()) return false;
   auto answer = inputAnswers_.front();
   inputAnswers_.pop_front();
@@ -67,7 +70,7 @@ bool ScriptedModal::inputQuery(QWidget*, const QString&, const QString& prompt, 
 }
 
 QString ScriptedModal::openFileName(QWidget*, const QString& caption, const QString&, const QString&) {
-  asked_.push_back({QStringLiteral("file"), platform::BoxKind::Plain, caption});
+  asked_.push_back({QStringLiteral("file"), platform::BoxKind::Plain, caption, {}, {}});
   if (fileAnswers_.empty()) return {};
   QString answer = fileAnswers_.front();
   fileAnswers_.pop_front();
@@ -75,11 +78,11 @@ QString ScriptedModal::openFileName(QWidget*, const QString& caption, const QStr
 }
 
 void ScriptedModal::shellOpen(const QString& command) {
-  asked_.push_back({QStringLiteral("open"), platform::BoxKind::Plain, command});
+  asked_.push_back({QStringLiteral("open"), platform::BoxKind::Plain, command, {}, {}});
 }
 
 bool ScriptedModal::printDocument(QWidget*, const platform::ReportDocument& document) {
-  asked_.push_back({QStringLiteral("print"), platform::BoxKind::Plain, document.title});
+  asked_.push_back({QStringLiteral("print"), platform::BoxKind::Plain, document.title, {}, {}});
   lastDocument_ = document;
   if (printAnswers_.empty()) return true;
   const bool printed = printAnswers_.front();
@@ -88,8 +91,39 @@ bool ScriptedModal::printDocument(QWidget*, const platform::ReportDocument& docu
 }
 
 void ScriptedModal::previewDocument(QWidget*, const platform::ReportDocument& document) {
-  asked_.push_back({QStringLiteral("preview"), platform::BoxKind::Plain, document.title});
+  asked_.push_back({QStringLiteral("preview"), platform::BoxKind::Plain, document.title, {}, {}});
   lastDocument_ = document;
+}
+
+}  // namespace testing_support
+
+namespace testing_support {
+
+int ScriptedModal::printPainted(QWidget*, const platform::PaintedPrint& print) {
+  asked_.push_back({QStringLiteral("printPainted"), platform::BoxKind::Plain, print.title, {}, {}});
+  PaintedPrintRecord record{print.title, print.copies, print.landscape, 0, {}};
+  std::optional<int> chosen = print.copies;
+  if (!paintedPrintAnswers_.empty()) {
+    chosen = paintedPrintAnswers_.front();
+    paintedPrintAnswers_.pop_front();
+  }
+  if (chosen) {
+    // A4 at 96 dots per inch, in the fixed orientation; every copy is painted afresh.
+    const QSize a4(794, 1123);
+    const QSize size = print.landscape ? a4.transposed() : a4;
+    for (int copy = 0; copy < *chosen; ++copy) {
+      QImage page(size, QImage::Format_ARGB32_Premultiplied);
+      page.fill(Qt::white);
+      {
+        QPainter painter(&page);
+        print.paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+      }
+      record.lastPage = page;
+      ++record.pagesPrinted;
+    }
+  }
+  paintedPrints_.push_back(record);
+  return record.pagesPrinted;
 }
 
 }  // namespace testing_support

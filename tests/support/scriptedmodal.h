@@ -3,6 +3,7 @@
 // that was asked, so that no widget test ever blocks.
 
 #include <QDialog>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -21,6 +22,17 @@ struct Asked {
   platform::BoxKind kind = platform::BoxKind::Plain;
   QString text;         // the box text, the dialog's class name, the prompt, the command,
                         // the printed or previewed document's title
+  QString caption;      // an input query's caption
+  QString value;        // an input query's prefilled value
+};
+
+// A print of painted pages as the seam received it ("printPainted").
+struct PaintedPrintRecord {
+  QString title;
+  int proposedCopies = 0;  // what the print dialog was given
+  bool landscape = false;  // the fixed orientation of the pages
+  int pagesPrinted = 0;    // pages painted, one per copy chosen
+  QImage lastPage;         // the last page painted, on an A4 image in the fixed orientation
 };
 
 class ScriptedModal : public platform::ModalSeam {
@@ -43,6 +55,11 @@ public:
 
   // Answers for the next print dialogs, in order (false: cancelled); unscripted ones print.
   void answerPrint(bool printed);
+  // Answers for the next prints of painted pages, in order: the number of copies the print
+  // dialog closes with (nullopt: cancelled). An unscripted one prints the copies proposed.
+  void answerPaintedPrint(std::optional<int> copies);
+  const std::vector<PaintedPrintRecord>& paintedPrints() const { return paintedPrints_; }
+
   // Whether the system has a printer (true unless set).
   void setPrinterAvailable(bool available) { printerAvailable_ = available; }
   // The document of the last print or preview; nullptr before any.
@@ -58,6 +75,7 @@ public:
   void clear() {
     asked_.clear();
     sounds_.clear();
+    paintedPrints_.clear();
   }
 
   platform::Answer box(QWidget* parent, platform::BoxKind kind, const QString& text) override;
@@ -68,6 +86,7 @@ public:
   void shellOpen(const QString& command) override;
   bool printDocument(QWidget* parent, const platform::ReportDocument& document) override;
   void previewDocument(QWidget* parent, const platform::ReportDocument& document) override;
+  int printPainted(QWidget* parent, const platform::PaintedPrint& print) override;
   bool printerAvailable() override { return printerAvailable_; }
   void playSound(const QString& path) override { sounds_ << QStringLiteral("play ") + path; }
   void stopSound() override { sounds_ << QStringLiteral("stop"); }
@@ -80,6 +99,8 @@ private:
   std::deque<std::optional<QString>> inputAnswers_;
   std::deque<QString> fileAnswers_;
   std::deque<bool> printAnswers_;
+  std::deque<std::optional<int>> paintedPrintAnswers_;
+  std::vector<PaintedPrintRecord> paintedPrints_;
   bool printerAvailable_ = true;
   std::optional<platform::ReportDocument> lastDocument_;
 };

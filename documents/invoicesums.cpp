@@ -1,0 +1,158 @@
+#include "documents/invoicesums.h"
+
+#include "common/cp1252.h"
+#include "common/datetext.h"
+#include "common/recordarchive.h"
+#include "common/recordlayout.h"
+#include "common/text.h"
+#include "documents/documentrecord.h"
+
+namespace documents {
+
+namespace {
+
+const common::Field& fieldOf(const char* name) {
+  const common::Field* field = documentLayout().field(QString::fromLatin1(name));
+  if (!field) throw std::logic_error("document layout without a field the sums read");
+  return *field;
+}
+
+// A counted text of the record, trimmed, without decoding the whole record.
+QString text(const common::Field& field, const char* record) {
+  const QByteArrayView bytes = common::trimmedCountedBytes(field, record);
+  return common::fromCp1252(bytes.data(), bytes.size());
+}
+
+// The fields the sums read.
+struct Fields {
+  const common::Field& number = fieldOf("NumFatt");
+  const common::Field& date = fieldOf("Data");
+  const common::Field& taxable = fieldOf("TotImponibile");
+  const common::Field& tax = fieldOf("TotImposta");
+  const common::Field& exempt = fieldOf("TotEsente");
+  const common::Field& total = fieldOf("TotFattura");
+};
+
+const Fields& fields() {
+  static const Fields f;
+  return f;
+}
+
+QString documentName(qint64 position, const QString& number, const QString& date) {
+  QString name = QStringLiteral("scheda %1, fattura proforma n. ").arg(position) +
+                 (number.isEmpty() ? QStringLiteral("(senza numero)") : number);
+  if (!date.isEmpty()) name += QStringLiteral(" del ") + date;
+  return name;
+}
+
+// Adds the record's total in `field` to `sum`; a total that is not a number adds nothing and
+// is noted.
+void addTotal(common::Decimal& sum, const common::Field& field, const char* record, qint64 index,
+              const QString& caption, CountingNotes& notes) {
+  const QString stored = text(field, record);
+  const std::optional<common::Decimal> amount = storedAmount(stored);
+  if (!amount) {
+    notes.unconvertibleTotal(index + 1, text(fields().number, record), text(fields().date, record), caption, stored);
+    return;
+  }
+  // A sum of 10-character amounts cannot reach the decimal's range; keep it whole if it did.
+  sum = sum.plus(*amount).value_or(sum);
+}
+
+QString yearText(const QDate& date) { return QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+IssueDate issueDate(const QString& stored, const QDate& today) {
+  const QString trimmedDate = common::trimmed(stored);
+  if (trimmedDate.isEmpty()) return {};
+  const std::optional<QDate> date = common::parseDateText(trimmedDate, today);
+  if (!date) return {IssueDate::State::Unreadable, {}};
+  return {IssueDate::State::Read, *date};
+}
+
+std::optional<common::Decimal> storedAmount(const QString& stored) {
+  if (common::trimmed(stored).isEmpty()) return common::Decimal();
+  return common::Decimal::parse(stored);
+}
+
+void CountingNotes::unreadableDate(qint64 position, const QString& number, const QString& date) {
+  if (++dates_ <= kNamed) namedDates_ << QStringLiteral("- ") + documentName(position, number, date);
+}
+
+void CountingNotes::unconvertibleTotal(qint64 position, const QString& number, const QString& date,
+                                       const QString& caption, const QString& value) {
+  if (++totals_ <= kNamed)
+    namedTotals_ << QStringLiteral("- ") + documentName(position, number, date) + QStringLiteral(": ") + caption +
+                        QStringLiteral(" \"") + value + QStringLiteral("\"");
+}
+
+QString CountingNotes::warning() const {
+  if (isEmpty()) return {};
+  const QString br = QStringLiteral("\r\n");
+  QString text = QStringLiteral("Attenzione: alcune fatture proforma non sono state conteggiate come sono registrate "
+                                "in archivio.");
+  auto list = [&](const QString& heading, const QStringList& named, int count) {
+    if (count == 0) return;
+    text += br + br + heading + br + named.join(br);
+    if (count > named.size()) text += br + QStringLiteral("- e altre %1 schede.").arg(count - named.size());
+  };
+  list(QStringLiteral("Importi non numerici, conteggiati come zero:"), namedTotals_, totals_);
+  list(QStringLiteral("Date di emissione non valide, escluse da ogni periodo:"), namedDates_, dates_);
+  return text;
+}
+
+InvoiceSummary summariseInvoices(const QString& path, const SummaryPeriod& period,
+                                 const families::FixedWidthLine& line, const QDate& today) {
+  InvoiceSummary summary;
+  const Fields& f = fields();
+  common::RecordArchive archive(path, kDocumentRecordSize);
+  archive.scan([&](qint64 index, const char* record) {
+    const QString stored = text(f.date, record);
+    const IssueDate date = issueDate(stored, today);
+    if (date.state == IssueDate::State::Empty) return true;
+    summary.dated = true;
+    if (date.state == IssueDate::State::Unreadable) {
+      summary.notes.unreadableDate(index + 1, text(f.number, record), stored);
+      return true;
+    }
+    const int month = date.date.month();
+    if (month < period.firstMonth || month > period.lastMonth || yearText(date.date) != period.year) return true;
+    summary.listed.lines << line.build(record);
+    summary.listed.records.push_back(index);
+    addTotal(summary.totals[Imponibile], f.taxable, record, index, QStringLiteral("imponibile"), summary.notes);
+    addTotal(summary.totals[Imposta], f.tax, record, index, QStringLiteral("imposta"), summary.notes);
+    addTotal(summary.totals[Esente], f.exempt, record, index, QStringLiteral("esente"), summary.notes);
+    addTotal(summary.totals[Totale], f.total, record, index, QStringLiteral("totale"), summary.notes);
+    return true;
+  });
+  archive.close();
+  return summary;
+}
+
+QString summaryAmount(const common::Decimal& total) {
+  return QStringLiteral("€ ") + total.rounded(4).toText(2);
+}
+
+MonthlyTakings monthlyTakings(const QString& path, const QString& year, const QDate& today) {
+  MonthlyTakings takings;
+  const Fields& f = fields();
+  common::RecordArchive archive(path, kDocumentRecordSize);
+  archive.scan([&](qint64 index, const char* record) {
+    const QString stored = text(f.date, record);
+    const IssueDate date = issueDate(stored, today);
+    if (date.state == IssueDate::State::Empty) return true;
+    if (date.state == IssueDate::State::Unreadable) {
+      takings.notes.unreadableDate(index + 1, text(f.number, record), stored);
+      return true;
+    }
+    if (yearText(date.date) != year) return true;
+    addTotal(takings.exact[static_cast<size_t>(date.date.month() - 1)], f.total, record, index,
+             QStringLiteral("totale"), takings.notes);
+    return true;
+  });
+  archive.close();
+  return takings;
+}
+
+}  // namespace documents
