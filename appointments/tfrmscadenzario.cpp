@@ -318,11 +318,7 @@ QWidget* TfrmScadenzario::buildStartPanel() {
   btnApri->setAccessibleDescription(QStringLiteral("Apre l'archivio degli appuntamenti dell'anno indicato"));
   platform::pressOnEnter(btnApri);
   // Enter in the year moves to Apri without pressing it.
-  platform::onKeyDown(txtAnno, [this](int key) {
-    if (!platform::isEnterKey(key)) return false;
-    btnApri->setFocus(Qt::OtherFocusReason);
-    return true;
-  });
+  platform::enterMovesFocus(txtAnno, btnApri);
   auto* picture = new platform::Picture(QStringLiteral("imgAgenda"), QStringLiteral("appuntamenti.svg"),
                                         QSize(176, 160), yearBox);
   picture->setAccessibleName(QStringLiteral("Agenda degli appuntamenti"));

@@ -45,6 +45,11 @@ QString fromCp1252(const char* data, qsizetype size) {
   return out;
 }
 
+QChar* fromCp1252(const char* data, qsizetype size, QChar* out) {
+  for (qsizetype i = 0; i < size; ++i) *out++ = QChar(kTable[static_cast<unsigned char>(data[i])]);
+  return out;
+}
+
 QString fromCp1252(const QByteArray& bytes) { return fromCp1252(bytes.constData(), bytes.size()); }
 
 QByteArray toCp1252(const QString& text) {

@@ -10,6 +10,9 @@ namespace common {
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same value.
 QString fromCp1252(const QByteArray& bytes);
 QString fromCp1252(const char* data, qsizetype size);
+// The same into `out`, which has room for `size` characters; returns the end of what was
+// written. For texts built from many pieces at their final length.
+QChar* fromCp1252(const char* data, qsizetype size, QChar* out);
 
 // Text to bytes, one byte per UTF-16 unit. A character the code page lacks becomes '?'
 // (a surrogate pair becomes a single '?').

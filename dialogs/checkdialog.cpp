@@ -42,11 +42,7 @@ CheckDialog::CheckDialog(QWidget* owner, const CheckLook& look)
   pressOnEnter(btnChiudi);
 
   // Enter in the entry only moves on to "Controlla".
-  platform::onKeyDown(entry_, [this](int key) {
-    if (!platform::isEnterKey(key)) return false;
-    btnControlla->setFocus(Qt::OtherFocusReason);
-    return true;
-  });
+  platform::enterMovesFocus(entry_, btnControlla);
   platform::on(btnChiudi, &QPushButton::clicked, this, [this] { closeDialog(); });
 
   auto* buttons = new QHBoxLayout;

@@ -129,11 +129,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
   setTabOrder(btnAnnulla, btnApplica);
 
   // Enter moves to "Applica e chiudi" and stores nothing by itself.
-  platform::onKeyDown(txtInizio, [this](int key) {
-    if (!platform::isEnterKey(key)) return false;
-    btnApplica->setFocus(Qt::OtherFocusReason);
-    return true;
-  });
+  platform::enterMovesFocus(txtInizio, btnApplica);
   txtInizio->installEventFilter(this);
   platform::on(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
   platform::on(btnAnnulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);

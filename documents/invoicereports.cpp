@@ -353,11 +353,7 @@ void InvoiceSummaryWindow::build() {
   setTabOrder(btnEsci, imgGuida);
 
   // Enter in the find text moves to "Trova" without pressing it.
-  platform::onKeyDown(txtTrova, [this](int key) {
-    if (!platform::isEnterKey(key)) return false;
-    btnTrova->setFocus(Qt::OtherFocusReason);
-    return true;
-  });
+  platform::enterMovesFocus(txtTrova, btnTrova);
   platform::on(btnTrova, &QPushButton::clicked, this, &InvoiceSummaryWindow::btnTrovaClick);
   platform::on(btnStampa, &QPushButton::clicked, this, &InvoiceSummaryWindow::btnStampaClick);
   platform::on(btnEsci, &QPushButton::clicked, this, [this] { close(); });
@@ -715,11 +711,7 @@ void TfrmStatistiche::build() {
     hints->clearOn(background);
 
   // Enter in the year moves to "Apri" without opening.
-  platform::onKeyDown(txtAnno, [this](int key) {
-    if (!platform::isEnterKey(key)) return false;
-    btnApri->setFocus(Qt::OtherFocusReason);
-    return true;
-  });
+  platform::enterMovesFocus(txtAnno, btnApri);
   platform::on(btnApri, &QPushButton::clicked, this, &TfrmStatistiche::btnApriClick);
   platform::on(btnBarre, &QPushButton::clicked, this, &TfrmStatistiche::btnBarreClick);
   platform::on(btnTorta, &QPushButton::clicked, this, &TfrmStatistiche::btnTortaClick);

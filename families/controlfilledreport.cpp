@@ -361,20 +361,28 @@ void DocumentPrintForm::fillPage() {
   if (table_.printStamp) page.setText(QStringLiteral("txtCalce"), platform::printStamp(QDateTime::currentDateTime()));
 }
 
-bool DocumentPrintForm::endInPdf(const platform::ReportDocument& document) {
-  const QString path = pdfPath();
+DocumentOutcome writePdfAndOffer(QWidget* window, const platform::ReportDocument& document, const QString& fileName,
+                                 const platform::PdfSettings& settings, OpenPdf open) {
+  const QString path = common::inProgramFolder(fileName);
   // The file is replaced only once it is written whole; on a failure the question, which
   // would announce success and open whatever file is there, is not asked.
   try {
-    platform::saveReportPdf(document, path, table_.pdfSettings);
+    platform::saveReportPdf(document, path, settings);
   } catch (const common::FileWriteError& e) {
-    platform::error(this, common::withDiskFullSentence(pdfFailedMessage(table_.pdfFile), e, QStringLiteral("\r\n\r\n")));
-    return false;
+    platform::error(window, common::withDiskFullSentence(DocumentPrintForm::pdfFailedMessage(fileName), e,
+                                                         QStringLiteral("\r\n\r\n")));
+    return DocumentOutcome::Failed;
   }
-  // Only the No button keeps the window: a box dismissed any other way opens the file.
-  if (platform::modal().box(this, platform::BoxKind::Question, pdfQuestion()) == platform::Answer::No) return false;
+  const platform::Answer answer = platform::modal().box(window, platform::BoxKind::Question, DocumentPrintForm::pdfQuestion());
+  const bool opens = open == OpenPdf::OnYes ? answer == platform::Answer::Yes : answer != platform::Answer::No;
+  if (!opens) return DocumentOutcome::WrittenKept;
   TMisc::Open(platform::quoted(path));
-  return true;
+  return DocumentOutcome::WrittenOpened;
+}
+
+bool DocumentPrintForm::endInPdf(const platform::ReportDocument& document) {
+  return writePdfAndOffer(this, document, table_.pdfFile, table_.pdfSettings, OpenPdf::UnlessNo) ==
+         DocumentOutcome::WrittenOpened;
 }
 
 void DocumentPrintForm::btnStampaClick() {

@@ -21,6 +21,7 @@
 
 #include "platform/report.h"
 #include "platform/dialogparts.h"
+#include "families/generateddocument.h"
 
 class QPushButton;
 namespace platform {
@@ -299,5 +300,20 @@ private:
   DocumentPrintTable table_;
   mutable std::unique_ptr<platform::ReportPage> page_;
 };
+
+// When the question after a written PDF file opens it.
+enum class OpenPdf {
+  OnYes,     // only the Yes button opens the file
+  UnlessNo,  // any answer but No opens it (a box dismissed without a button too)
+};
+
+// The one ending of every PDF file the program writes from a page: `document` written whole
+// as `fileName` in the program folder (the old file replaced only once the new one is
+// complete), then DocumentPrintForm::pdfQuestion(), and the quoted path handed to the opener
+// as `open` says. A file that cannot be written is reported in the error box naming it (the
+// full-disk sentence after it when the disk was full); the old file stays whole and nothing
+// is asked.
+DocumentOutcome writePdfAndOffer(QWidget* window, const platform::ReportDocument& document, const QString& fileName,
+                                 const platform::PdfSettings& settings, OpenPdf open);
 
 }  // namespace families

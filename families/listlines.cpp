@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "common/cp1252.h"
 #include "common/recordarchive.h"
 #include "common/text.h"
 
@@ -38,10 +39,17 @@ FixedWidthLine::FixedWidthLine(const common::RecordLayout& layout, const LineFor
 }
 
 QString FixedWidthLine::build(const char* record) const {
-  // The fields are decoded and trimmed first, so that the line is allocated once at its
-  // final length: lines are kept by the thousand, and growing each one piece by piece
-  // costs more than reading the records they come from.
-  QVarLengthArray<QString, 16> texts;
+  // The fields are trimmed first, so that the line is allocated once at its final length:
+  // lines are kept by the thousand, and growing each one piece by piece costs more than
+  // reading the records they come from. A counted text is trimmed on its bytes (a byte up to
+  // 0x20 is the character of the same value) and decoded straight into the line; a
+  // terminated text is decoded and trimmed as a text.
+  struct Text {
+    QByteArrayView bytes;  // a counted field's trimmed bytes
+    QString text;          // a terminated field's trimmed text
+    qsizetype size() const { return text.isNull() ? bytes.size() : text.size(); }
+  };
+  QVarLengthArray<Text, 16> texts;
   qsizetype length = 0;
   for (const Piece& piece : pieces_) {
     if (piece.fields.empty()) {
@@ -50,7 +58,10 @@ QString FixedWidthLine::build(const char* record) const {
     }
     qsizetype joined = (qsizetype(piece.fields.size()) - 1) * piece.joint.size();
     for (const common::Field& f : piece.fields) {
-      texts.append(common::trimmed(common::decodeField(f, record + f.offset)));
+      if (f.kind == common::FieldKind::Counted)
+        texts.append(Text{common::trimmedCountedBytes(f, record), QString()});
+      else
+        texts.append(Text{QByteArrayView(), common::trimmed(common::decodeField(f, record + f.offset))});
       joined += texts.last().size();
     }
     length += piece.width == LinePiece::kWhole ? joined : piece.width;
@@ -58,7 +69,7 @@ QString FixedWidthLine::build(const char* record) const {
 
   QString line(length, Qt::Uninitialized);
   QChar* out = line.data();
-  qsizetype next = 0;  // the next decoded text
+  qsizetype next = 0;  // the next trimmed field
   for (const Piece& piece : pieces_) {
     if (piece.fields.empty()) {
       out = std::copy(piece.text.cbegin(), piece.text.cend(), out);
@@ -73,9 +84,12 @@ QString FixedWidthLine::build(const char* record) const {
         out = std::copy(piece.joint.cbegin(), piece.joint.cbegin() + n, out);
         room -= n;
       }
-      const QString& text = texts[next];
+      const Text& text = texts[next];
       const qsizetype n = std::min(room, text.size());
-      out = std::copy(text.cbegin(), text.cbegin() + n, out);
+      if (text.text.isNull())
+        out = common::fromCp1252(text.bytes.data(), n, out);
+      else
+        out = std::copy(text.text.cbegin(), text.text.cbegin() + n, out);
       room -= n;
     }
     if (piece.width != LinePiece::kWhole) out = std::fill_n(out, piece.width - (out - columnStart), QLatin1Char(' '));

@@ -196,11 +196,7 @@ ListPanel::ListPanel(const Look& look, QWidget* parent) : QWidget(parent), print
   for (QPushButton* b : {btnTrova, btnStampa, btnChiudi}) platform::pressOnEnter(b);
 
   // Enter in the find text moves to "Trova" without pressing it.
-  platform::onKeyDown(txtTrova, [this](int key) {
-    if (!platform::isEnterKey(key)) return false;
-    btnTrova->setFocus(Qt::OtherFocusReason);
-    return true;
-  });
+  platform::enterMovesFocus(txtTrova, btnTrova);
   platform::on(btnTrova, &QPushButton::clicked, this, &ListPanel::btnTrovaClick);
   platform::on(btnStampa, &QPushButton::clicked, this, &ListPanel::btnStampaClick);
 

@@ -25,24 +25,6 @@ namespace {
 
 QString campoName(int n) { return QStringLiteral("lblCampo%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-// The keys the year edit takes: the digits, the two deleting keys, the arrows along the text
-// and Tab. Every other key is swallowed, shortcuts included.
-bool yearKeyPasses(const QKeyEvent& event) {
-  switch (event.key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return true;
-    default:
-      break;
-  }
-  const QString text = event.text();
-  return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
-}
-
 // A line of the year page on a blue band, in the given colour.
 QWidget* band(QLabel* label, const QColor& text, QWidget* parent) {
   auto* panel = new platform::Panel(label->objectName() + QStringLiteral("Band"), QColor(0x1F, 0x4E, 0x79), QColor(),
@@ -204,7 +186,9 @@ void SearchWindow::buildYearPage(const YearPage& page) {
   btnNoCerca->setEnabled(false);
   for (QPushButton* b : {btnApri, btnClose}) platform::pressOnEnter(b);
   lblFile = platform::stateLabel(QStringLiteral("lblFile"), panAnno);
-  txtAnno->installEventFilter(this);
+  // Digits alone, shortcuts included; Enter moves to "Apri".
+  platform::applyDigitKeyFilter(txtAnno);
+  platform::enterMovesFocus(txtAnno, btnApri);
 
   auto* year = new QHBoxLayout;
   year->addStretch(1);
@@ -280,22 +264,6 @@ void SearchWindow::FormShow() {
 bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
   // Only the mouse shows the wait label: a search started from the keyboard does not.
   if (watched == btnCerca && event->type() == QEvent::MouseButtonPress) lblAttendere->setVisible(true);
-  if (txtAnno && watched == txtAnno) {
-    if (event->type() == QEvent::ShortcutOverride) {
-      // A key the year edit does not take must not reach a shortcut either.
-      if (yearKeyPasses(*static_cast<QKeyEvent*>(event))) return false;
-      event->accept();
-      return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (platform::isEnterKey(key->key())) {
-        btnApri->setFocus(Qt::OtherFocusReason);
-        return true;
-      }
-      return !yearKeyPasses(*key);
-    }
-  }
   return FixedDialog::eventFilter(watched, event);
 }
 

@@ -27,20 +27,6 @@ namespace {
 
 // Runs a window's handler on every event of a control before the control sees it; the
 // event is swallowed when the handler returns true.
-class EventHook : public QObject {
-public:
-  EventHook(QObject* control, std::function<bool(QEvent*)> handler)
-      : QObject(control), handler_(std::move(handler)) {
-    control->installEventFilter(this);
-  }
-
-protected:
-  bool eventFilter(QObject*, QEvent* event) override { return handler_(event); }
-
-private:
-  std::function<bool(QEvent*)> handler_;
-};
-
 QString unavailableWindow(const QString& instance) {
   return QStringLiteral("La finestra \"%1\" non è disponibile.").arg(instance);
 }
@@ -180,16 +166,9 @@ void YearMenu::build() {
   setTabOrder(last, imgGuida_);
   setTabOrder(imgGuida_, imgEsci_);
 
-  new EventHook(txtAnno_, [this](QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-      // A key the year edit does not take must not reach a shortcut either.
-      if (yearKeyPasses(*static_cast<QKeyEvent*>(event))) return false;
-      event->accept();
-      return true;
-    }
-    if (event->type() == QEvent::KeyPress) return txtAnnoPreventiviKeyDown(static_cast<QKeyEvent*>(event));
-    return false;
-  });
+  // The year takes digits alone, shortcuts included; Enter moves to "Apri" without opening.
+  platform::applyDigitKeyFilter(txtAnno_);
+  platform::enterMovesFocus(txtAnno_, btnApri_);
   platform::on(btnApri_, &QPushButton::clicked, this, &YearMenu::btnApriPreventiviClick);
   if (btnSecondo_) platform::on(btnSecondo_, &QPushButton::clicked, this, &YearMenu::btnApriRiepStatsClick);
   platform::on(imgGuida_, &QAbstractButton::clicked, this, &YearMenu::imgGuidaClick);
@@ -205,30 +184,6 @@ void YearMenu::FormShow() {
   lblMemory_->setText(backToMenuTag());
   txtAnno_->setFocus(Qt::OtherFocusReason);
   txtAnno_->selectAll();
-}
-
-bool YearMenu::yearKeyPasses(const QKeyEvent& event) {
-  switch (event.key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return true;
-    default:
-      break;
-  }
-  const QString text = event.text();
-  return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
-}
-
-bool YearMenu::txtAnnoPreventiviKeyDown(QKeyEvent* event) {
-  if (platform::isEnterKey(event->key())) {
-    btnApri_->setFocus(Qt::OtherFocusReason);
-    return true;
-  }
-  return !yearKeyPasses(*event);
 }
 
 void YearMenu::btnApriPreventiviClick() {

@@ -87,10 +87,6 @@ private:
   void FormCreate();
   void build();
 
-  // The key filter of the year edit: true when the key is swallowed.
-  bool txtAnnoPreventiviKeyDown(QKeyEvent* event);
-  // True for the keys that reach the year edit unchanged.
-  static bool yearKeyPasses(const QKeyEvent& event);
 
   // Sets the next-window selector and closes; a close that is refused leaves the
   // selector on the picture menu again.

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStringListModel>
 #include <algorithm>
 
@@ -115,6 +116,14 @@ bool EnterChain::eventFilter(QObject* watched, QEvent* event) {
 
 void onKeyDown(QWidget* widget, std::function<bool(int)> handler) {
   widget->installEventFilter(new KeyHook(widget, QEvent::KeyPress, std::move(handler)));
+}
+
+void enterMovesFocus(QWidget* widget, QWidget* target) {
+  onKeyDown(widget, [target = QPointer<QWidget>(target)](int key) {
+    if (!isEnterKey(key)) return false;
+    if (target) target->setFocus(Qt::OtherFocusReason);
+    return true;
+  });
 }
 
 void onKeyUp(QWidget* widget, std::function<void()> handler) {

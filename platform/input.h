@@ -57,6 +57,10 @@ private:
 // is swallowed when the handler returns true. The handler is the window's ...KeyDown.
 void onKeyDown(QWidget* widget, std::function<bool(int key)> handler);
 
+// Enter (either key) in `widget` moves the focus to `target` and does nothing else: the usual
+// rule of an edit followed by the button that acts on it.
+void enterMovesFocus(QWidget* widget, QWidget* target);
+
 // Calls `handler()` for every key released in `widget` (the window's ...KeyUp).
 void onKeyUp(QWidget* widget, std::function<void()> handler);
 

@@ -188,15 +188,9 @@ void printSupplierCard(QWidget* window) { supplierCard().print(window); }
 
 QString supplierPdfFileName() { return QStringLiteral("Fornitore.pdf"); }
 
-QString supplierPdfQuestion() {
-  return QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
-}
+QString supplierPdfQuestion() { return families::DocumentPrintForm::pdfQuestion(); }
 
-QString supplierPdfFailureMessage() {
-  return QStringLiteral(
-      "Attenzione: il sistema non permette di esportare la scheda in PDF.\r\n\r\nAccertarsi che il file \"Fornitore.pdf\" "
-      "non sia già aperto e di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-}
+QString supplierPdfFailureMessage() { return families::DocumentPrintForm::pdfFailedMessage(supplierPdfFileName()); }
 
 platform::PdfSettings supplierPdfSettings() {
   platform::PdfSettings settings;
@@ -211,18 +205,8 @@ platform::PdfSettings supplierPdfSettings() {
 }
 
 families::DocumentOutcome writeSupplierCardPdf(QWidget* window) {
-  const QString path = common::inProgramFolder(supplierPdfFileName());
-  // The file is replaced only once it is written whole; on a failure the question, which
-  // would announce success and open whatever file is there, is not asked.
-  try {
-    platform::saveReportPdf(supplierCard().document(window), path, supplierPdfSettings());
-  } catch (const common::FileWriteError& e) {
-    platform::error(window, common::withDiskFullSentence(supplierPdfFailureMessage(), e, QStringLiteral("\r\n\r\n")));
-    return families::DocumentOutcome::Failed;
-  }
-  if (!platform::askYes(window, supplierPdfQuestion())) return families::DocumentOutcome::WrittenKept;
-  TMisc::Open(platform::quoted(path));
-  return families::DocumentOutcome::WrittenOpened;
+  return families::writePdfAndOffer(window, supplierCard().document(window), supplierPdfFileName(),
+                                    supplierPdfSettings(), families::OpenPdf::OnYes);
 }
 
 ReportPage priceListCardPage() { return rowCardPage(kPriceListCard); }

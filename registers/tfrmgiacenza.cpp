@@ -83,16 +83,8 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
     platform::applyWholeNumberInput(edit);
     new StartAfresh(edit);
   }
-  platform::onKeyDown(txtGiacenza, [this](int key) {
-    if (!platform::isEnterKey(key)) return false;
-    txtAggiunta->setFocus(Qt::OtherFocusReason);
-    return true;
-  });
-  platform::onKeyDown(txtAggiunta, [this](int key) {
-    if (!platform::isEnterKey(key)) return false;
-    btnTotale->setFocus(Qt::OtherFocusReason);
-    return true;
-  });
+  platform::enterMovesFocus(txtGiacenza, txtAggiunta);
+  platform::enterMovesFocus(txtAggiunta, btnTotale);
 
   // Closer than the rows below, so that the title fits whole between its two pictures.
   auto* head = new QHBoxLayout;
