@@ -19,22 +19,11 @@
 #include "common/recordlayout.h"
 #include "documents/documentrecord.h"
 #include "documents/documentwindows.h"
+#include "silentmodal.h"
 #include "platform/modal.h"
 #include "platform/widgets.h"
 
 namespace {
-
-// Answers every box at once: the save and browse confirmations are part of the command.
-class SilentModal : public platform::ModalSeam {
-public:
-  platform::Answer box(QWidget*, platform::BoxKind, const QString&) override { return platform::Answer::Ok; }
-  int exec(QDialog&) override { return 0; }
-  bool inputQuery(QWidget*, const QString&, const QString&, QString&) override { return false; }
-  QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-  void shellOpen(const QString&) override {}
-  bool printDocument(QWidget*, const platform::ReportDocument&) override { return true; }
-  void previewDocument(QWidget*, const platform::ReportDocument&) override {}
-};
 
 const QByteArray kSettings =
     "[Ditta Emittente]\r\nNome=Studio Medico Rossi\r\nIndirizzo=Via Roma 1\r\nCAP=40100\r\nComune=Bologna\r\n"
@@ -55,7 +44,7 @@ struct Folder {
   }
   QString archive() const { return dir.filePath(QStringLiteral("2025.fat")); }
   QTemporaryDir dir;
-  SilentModal modal;
+  benchsupport::SilentModal modal;
 };
 
 // A document with every header field filled near its capacity and thirty full lines.

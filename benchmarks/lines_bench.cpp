@@ -24,21 +24,10 @@
 #include "documents/documentwindows.h"
 #include "documents/linearea.h"
 #include "documents/linecalculation.h"
+#include "silentmodal.h"
 #include "platform/modal.h"
 
 namespace {
-
-// Answers every box at once; a full document's calculation asks none.
-class SilentModal : public platform::ModalSeam {
-public:
-  platform::Answer box(QWidget*, platform::BoxKind, const QString&) override { return platform::Answer::Ok; }
-  int exec(QDialog&) override { return 0; }
-  bool inputQuery(QWidget*, const QString&, const QString&, QString&) override { return false; }
-  QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-  void shellOpen(const QString&) override {}
-  bool printDocument(QWidget*, const platform::ReportDocument&) override { return true; }
-  void previewDocument(QWidget*, const platform::ReportDocument&) override {}
-};
 
 // The texts of line n of a full document.
 QString quantityOf(int n) { return QString::number(n % 7 + 1); }
@@ -77,7 +66,7 @@ struct Editor {
   }
 
   QTemporaryDir dir;
-  SilentModal modal;
+  benchsupport::SilentModal modal;
   TfrmFatture window;
   documents::LineArea* lines = nullptr;
   std::array<QString, 35> results;

@@ -12,21 +12,10 @@
 #include "common/recordlayout.h"
 #include "patients/patientrecord.h"
 #include "patients/tfrmpazienti.h"
+#include "silentmodal.h"
 #include "platform/modal.h"
 
 namespace {
-
-// Answers every box at once: the save and browse confirmations are part of the command.
-class SilentModal : public platform::ModalSeam {
-public:
-  platform::Answer box(QWidget*, platform::BoxKind, const QString&) override { return platform::Answer::Ok; }
-  int exec(QDialog&) override { return 0; }
-  bool inputQuery(QWidget*, const QString&, const QString&, QString&) override { return false; }
-  QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-  void shellOpen(const QString&) override {}
-  bool printDocument(QWidget*, const platform::ReportDocument&) override { return true; }
-  void previewDocument(QWidget*, const platform::ReportDocument&) override {}
-};
 
 // A card with every field filled to near its capacity.
 common::RecordValues fullCard() {
@@ -47,7 +36,7 @@ struct Fixture {
     common::setProgramFolder(QString());
   }
   QTemporaryDir dir;
-  SilentModal modal;
+  benchsupport::SilentModal modal;
   TfrmPazienti window;
 };
 

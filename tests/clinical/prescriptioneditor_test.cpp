@@ -32,6 +32,7 @@
 #include "tests/support/controltexts.h"
 #include "tests/support/filelimit.h"
 #include "tests/support/records.h"
+#include "tests/support/picker.h"
 #include "tests/support/shellfixture.h"
 
 namespace {
@@ -731,21 +732,7 @@ protected:
   // Opens a picker with the editor's button and chooses the line that shows `chosen`; returns
   // the tag the picker was given.
   QString pick(const QString& button, const QString& chosen) {
-    QString tag;
-    modal.onDialog([&](QDialog& d) {
-      auto& search = dynamic_cast<families::SearchWindow&>(d);
-      tag = search.lblMemory->text();
-      search.btnCercaClick();
-      const QStringList lines = search.panContainer->lstRecords->lines();
-      for (int row = 0; row < lines.size(); ++row)
-        if (lines[row].contains(chosen)) {
-          search.lstRecordsDblClick(row);
-          break;
-        }
-      return search.result();
-    });
-    click(button);
-    return tag;
+    return testing_support::pickLine(modal, chosen, [&] { click(button); });
   }
 
   // Something in every field, so that a picker writing where it should not is seen.

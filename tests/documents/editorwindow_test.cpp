@@ -16,6 +16,7 @@
 #include "tests/documents/editorfixture.h"
 #include "tests/support/cardcommands.h"
 #include "tests/support/controltexts.h"
+#include "tests/support/picker.h"
 
 namespace {
 
@@ -528,21 +529,7 @@ TEST_P(Window, ThePatientPickerFillsTheCustomerAndTheHealthCardByTheKindsTag) {
 
   // Picks the line that shows `chosen`; gives the tag the picker was given.
   const auto pick = [&](const QString& chosen) {
-    QString tag;
-    modal.onDialog([&](QDialog& d) {
-      auto& search = dynamic_cast<families::SearchWindow&>(d);
-      tag = search.lblMemory->text();
-      search.btnCercaClick();
-      const QStringList lines = search.panContainer->lstRecords->lines();
-      for (int row = 0; row < lines.size(); ++row)
-        if (lines[row].contains(chosen)) {
-          search.lstRecordsDblClick(row);
-          break;
-        }
-      return search.result();
-    });
-    click("impCliente");
-    return tag;
+    return testing_support::pickLine(modal, chosen, [&] { click("impCliente"); });
   };
   EXPECT_EQ(pick(QStringLiteral("Bianchi")), QString::fromLatin1(k().tag));
   EXPECT_EQ(modal.dialogsShown(), QStringList{QStringLiteral("TfrmTrovaPazienti")});

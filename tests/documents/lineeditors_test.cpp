@@ -9,6 +9,7 @@
 #include "families/searchwindow.h"
 #include "registers/registerrecords.h"
 #include "tests/documents/editorfixture.h"
+#include "tests/support/picker.h"
 
 namespace documents_test {
 namespace {
@@ -27,22 +28,10 @@ protected:
   // Picks the article whose list line holds `chosen` with a line's button; returns the tag
   // the picker was given.
   QString pick(int line, const QString& chosen) {
-    QString tag;
-    modal.onDialog([&](QDialog& d) {
-      auto& search = dynamic_cast<families::SearchWindow&>(d);
-      tag = search.lblMemory->text();
-      search.btnCercaClick();
-      const QStringList listed = search.panContainer->lstRecords->lines();
-      for (int row = 0; row < listed.size(); ++row)
-        if (listed[row].contains(chosen)) {
-          search.lstRecordsDblClick(row);
-          break;
-        }
-      return search.result();
+    return testing_support::pickLine(modal, chosen, [&] {
+      lines()->showPage((line - 1) / 5 + 1);
+      click(("impMag" + two(line)).toLatin1().constData());
     });
-    lines()->showPage((line - 1) / 5 + 1);
-    click(("impMag" + two(line)).toLatin1().constData());
-    return tag;
   }
 
   // Something in every field of the lines, and figures in every amount and total.
