@@ -1,9 +1,7 @@
 #pragma once
 // The windows of the appointment book. Every class the start-up creates for this area is declared
-// here or in a header included here. Windows still being prepared stand in as placeholders with
-// their final class name, lifetime and caption.
+// here or in a header included here.
 
-#include "families/pendingwindows.h"
 #include "appointments/appointmentgrids.h"
 #include "appointments/appointmentlists.h"
 

@@ -1,5 +1,3 @@
 #include "clinical/clinicalwindows.h"
 
-using families::PendingAreaWindow;
-using families::PendingDialog;
 

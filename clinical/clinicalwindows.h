@@ -1,10 +1,7 @@
 #pragma once
 // The windows of the clinical documents: clinical tests, medical reports and prescriptions. Every
-// class the start-up creates for this area is declared here or in a header included here. Windows
-// still being prepared stand in as placeholders with their final class name, lifetime and
-// caption.
+// class the start-up creates for this area is declared here or in a header included here.
 
-#include "families/pendingwindows.h"
 #include "clinical/yearmenus.h"
 #include "clinical/tfrmreferti.h"
 #include "clinical/tfrmprescrizioni.h"

@@ -1,10 +1,8 @@
 #pragma once
 // The windows of the commercial documents: quotes, pro-forma invoices, their outputs, summaries
 // and statistics. Every class the start-up creates for this area is declared here or in a header
-// included here. Windows still being prepared stand in as placeholders with their final class
-// name, lifetime and caption.
+// included here.
 
-#include "families/pendingwindows.h"
 #include "documents/documenteditor.h"
 #include "documents/tfrmdativeicolo.h"
 #include "documents/yearmenus.h"

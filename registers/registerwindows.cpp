@@ -1,3 +1,2 @@
 #include "registers/registerwindows.h"
 
-using families::PendingDialog;

@@ -1,9 +1,7 @@
 #pragma once
 // The windows of the registers: price list with stock, suppliers and drugs. Every class the
-// start-up creates for this area is declared here or in a header included here. Windows still
-// being prepared stand in as placeholders with their final class name, lifetime and caption.
+// start-up creates for this area is declared here or in a header included here.
 
-#include "families/pendingwindows.h"
 #include "registers/cards.h"
 #include "registers/exports.h"
 #include "registers/tfrmfarmaci.h"

@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "common/text.h"
-#include "families/pendingwindows.h"
 #include "platform/input.h"
 #include "platform/widgets.h"
 #include "registers/registerrecords.h"
