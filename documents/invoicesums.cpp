@@ -59,7 +59,16 @@ void addTotal(common::Decimal& sum, const common::Field& field, const char* reco
   sum = sum.plus(*amount).value_or(sum);
 }
 
-QString yearText(const QDate& date) { return QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')); }
+// The year a summary is asked for, as a number: four digits, or none, which no date matches
+// (a date's year is written with four digits at least).
+std::optional<int> wantedYear(const QString& year) {
+  if (year.size() != 4) return std::nullopt;
+  for (QChar c : year)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+  return year.toInt();
+}
+
+bool inYear(const QDate& date, const std::optional<int>& year) { return year && date.year() == *year; }
 
 }  // namespace
 
@@ -106,6 +115,7 @@ InvoiceSummary summariseInvoices(const QString& path, const SummaryPeriod& perio
                                  const families::FixedWidthLine& line, const QDate& today) {
   InvoiceSummary summary;
   const Fields& f = fields();
+  const std::optional<int> year = wantedYear(period.year);
   common::RecordArchive archive(path, kDocumentRecordSize);
   archive.scan([&](qint64 index, const char* record) {
     const QString stored = text(f.date, record);
@@ -117,7 +127,7 @@ InvoiceSummary summariseInvoices(const QString& path, const SummaryPeriod& perio
       return true;
     }
     const int month = date.date.month();
-    if (month < period.firstMonth || month > period.lastMonth || yearText(date.date) != period.year) return true;
+    if (month < period.firstMonth || month > period.lastMonth || !inYear(date.date, year)) return true;
     summary.listed.lines << line.build(record);
     summary.listed.records.push_back(index);
     addTotal(summary.totals[Imponibile], f.taxable, record, index, QStringLiteral("imponibile"), summary.notes);
@@ -137,6 +147,7 @@ QString summaryAmount(const common::Decimal& total) {
 MonthlyTakings monthlyTakings(const QString& path, const QString& year, const QDate& today) {
   MonthlyTakings takings;
   const Fields& f = fields();
+  const std::optional<int> wanted = wantedYear(year);
   common::RecordArchive archive(path, kDocumentRecordSize);
   archive.scan([&](qint64 index, const char* record) {
     const QString stored = text(f.date, record);
@@ -146,7 +157,7 @@ MonthlyTakings monthlyTakings(const QString& path, const QString& year, const QD
       takings.notes.unreadableDate(index + 1, text(f.number, record), stored);
       return true;
     }
-    if (yearText(date.date) != year) return true;
+    if (!inYear(date.date, wanted)) return true;
     addTotal(takings.exact[static_cast<size_t>(date.date.month() - 1)], f.total, record, index,
              QStringLiteral("totale"), takings.notes);
     return true;
