@@ -45,7 +45,8 @@ std::vector<FieldSpec> documentFields() {
   return specs;
 }
 
-// A label named with "txt", as the Parts name the amount and total labels.
+// A label named with "txt": the amount and total labels keep the prefix of edits, as the
+// windows that read them by name expect.
 families::FieldBinding txtLabel(const QString& field) {
   families::FieldBinding b = families::label(field);
   b.control = QStringLiteral("txt") + field;

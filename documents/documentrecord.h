@@ -3,7 +3,7 @@
 // "<year>.fat"), 246 fields, 4,926 bytes, and the table of the two kinds of document.
 //
 // Each field is named after the editor control that shows it, without its prefix: "txt" for
-// the edits (and the amount and total labels, whose names the Parts give with "txt"), "mem"
+// the edits (and the amount and total labels, which are named with "txt" too), "mem"
 // for the six hidden labels of the additional information, "chk" for the 31 marks. The thirty
 // article lines are stored column by column.
 

@@ -1,5 +1,5 @@
 // The document record of quotes and pro-forma invoices: its 246 fields at their offsets, the
-// Part's spot checks, and a saved record's bytes.
+// known offsets of a few fields, and a saved record's bytes.
 #include <gtest/gtest.h>
 
 #include "documents/documentrecord.h"
