@@ -16,6 +16,7 @@
 #include <QLineEdit>
 
 #include "benchsupport.h"
+#include "listingbench.h"
 #include "clinical/analysisrecord.h"
 #include "clinical/tfrmtrovaanalisi.h"
 #include "common/recordlayout.h"
@@ -88,12 +89,7 @@ families::ListedRecords listEveryTest() {
 
 void listing(benchmark::State& state, families::ListOrder order) {
   if (!Catalogue::get().ok()) return state.SkipWithError("catalogue not written");
-  for (auto _ : state) {
-    families::ListedRecords listed = listEveryTest();
-    if (order == families::ListOrder::Sorted) families::sortLines(listed);
-    if (listed.size() != kTests) state.SkipWithError("unexpected number of tests");
-    benchmark::DoNotOptimize(listed.lines.data());
-  }
+  benchsupport::timeListing(state, listEveryTest, kTests, order);
   reportPeak(state);
 }
 
@@ -107,17 +103,7 @@ BENCHMARK(BM_ListEveryTestSorted)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SortEveryTestLine(benchmark::State& state) {
   if (!Catalogue::get().ok()) return state.SkipWithError("catalogue not written");
   const families::ListedRecords listed = listEveryTest();
-  for (auto _ : state) {
-    state.PauseTiming();
-    families::ListedRecords copy;
-    copy.lines = listed.lines;
-    copy.lines.detach();
-    copy.records = listed.records;
-    state.ResumeTiming();
-    families::sortLines(copy);
-    benchmark::DoNotOptimize(copy.lines.data());
-  }
-  state.counters["lines"] = double(listed.size());
+  benchsupport::timeSortingCopies(state, listed);
 }
 BENCHMARK(BM_SortEveryTestLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "benchsupport.h"
+#include "listingbench.h"
 #include "clinical/clinicalwindows.h"
 #include "clinical/prescriptionlists.h"
 #include "clinical/prescriptionrecord.h"
@@ -156,12 +157,7 @@ families::ListedRecords listEveryPrescription() {
 
 void listing(benchmark::State& state, families::ListOrder order) {
   if (!Archive::get().ok()) return state.SkipWithError("archive not written");
-  for (auto _ : state) {
-    families::ListedRecords listed = listEveryPrescription();
-    if (order == families::ListOrder::Sorted) families::sortLines(listed);
-    if (listed.size() != kPrescriptions) state.SkipWithError("unexpected number of prescriptions");
-    benchmark::DoNotOptimize(listed.lines.data());
-  }
+  benchsupport::timeListing(state, listEveryPrescription, kPrescriptions, order);
   reportPeak(state);
 }
 
@@ -175,17 +171,7 @@ BENCHMARK(BM_ListEveryPrescriptionSorted)->Unit(benchmark::kMillisecond)->UseRea
 void BM_SortEveryPrescriptionLine(benchmark::State& state) {
   if (!Archive::get().ok()) return state.SkipWithError("archive not written");
   const families::ListedRecords listed = listEveryPrescription();
-  for (auto _ : state) {
-    state.PauseTiming();
-    families::ListedRecords copy;
-    copy.lines = listed.lines;
-    copy.lines.detach();
-    copy.records = listed.records;
-    state.ResumeTiming();
-    families::sortLines(copy);
-    benchmark::DoNotOptimize(copy.lines.data());
-  }
-  state.counters["lines"] = double(listed.size());
+  benchsupport::timeSortingCopies(state, listed);
 }
 BENCHMARK(BM_SortEveryPrescriptionLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 

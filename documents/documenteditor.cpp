@@ -141,9 +141,7 @@ QList<ToolbarGroup> toolbar(const DocumentKind& kind, const DocumentWindows& win
   }
   groups << ToolbarGroup{{standardButton("cmdAnteprima", hint("cmdAnteprima"), windows.preview), print,
                           standardButton("cmdPDF", hint("cmdPDF"), windows.pdf)}};
-  groups << ToolbarGroup{{standardButton("cmdPrimo", hint("cmdPrimo")), standardButton("cmdIndietro", hint("cmdIndietro")),
-                          standardButton("cmdAvanti", hint("cmdAvanti")), standardButton("cmdUltimo", hint("cmdUltimo"))},
-                         true};
+  groups << families::navigationGroup(hint("cmdPrimo"), hint("cmdIndietro"), hint("cmdAvanti"), hint("cmdUltimo"));
   // The numbering button joins this group, before the export (placeNumberingButton).
   groups << ToolbarGroup{{standardButton("cmdEsporta", hint("cmdEsporta"), windows.exportAll)}};
   if (invoice)

@@ -123,6 +123,12 @@ ToolbarGroup navigationGroup() {
           true};
 }
 
+ToolbarGroup navigationGroup(const QString& first, const QString& previous, const QString& next, const QString& last) {
+  return {{standardButton("cmdPrimo", first), standardButton("cmdIndietro", previous), standardButton("cmdAvanti", next),
+           standardButton("cmdUltimo", last)},
+          true};
+}
+
 RecordBrowserForm::RecordBrowserForm(RecordBrowserTable table, QWidget* owner)
     : ReturnToMenuWindow(Placement::Maximised, owner),
       table_(std::move(table)),

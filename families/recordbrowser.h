@@ -73,6 +73,8 @@ struct ToolbarGroup {
 
 // The browse group every register has: first, previous, the position label, next, last.
 ToolbarGroup navigationGroup();
+// The same group with a member's own hints, in the order first, previous, next, last.
+ToolbarGroup navigationGroup(const QString& first, const QString& previous, const QString& next, const QString& last);
 
 // Which box shows a failed command; each member names its own.
 struct FailureBoxes {

@@ -23,6 +23,7 @@
 #include "tests/support/boxes.h"
 #include "tests/support/records.h"
 #include "tests/support/shellfixture.h"
+#include "tests/support/windowscript.h"
 
 namespace {
 
@@ -158,20 +159,11 @@ protected:
   // returns whether it was closed by the time the script returned.
   template <class Window>
   bool run(const char* button, const std::function<void(Window&)>& script) {
-    bool closed = false;
-    modal.onDialog([&](QDialog& d) {
-      auto* w = qobject_cast<Window*>(&d);
-      EXPECT_TRUE(w) << d.metaObject()->className();
-      if (!w) return int(QDialog::Rejected);
-      EXPECT_EQ(d.parentWidget(), book);
-      script(*w);
-      closed = !w->isVisible();
-      return w->result();
-    });
-    QAbstractButton* b = book->toolbarButton(QString::fromLatin1(button));
-    EXPECT_TRUE(b) << button;
-    if (b) QTest::mouseClick(b, Qt::LeftButton);
-    return closed;
+    return testing_support::runWindow<Window>(modal, book, [&] {
+             QAbstractButton* b = book->toolbarButton(QString::fromLatin1(button));
+             EXPECT_TRUE(b) << button;
+             if (b) QTest::mouseClick(b, Qt::LeftButton);
+           }, script).value_or(false);
   }
   bool toPerform(const std::function<void(families::FilterListWindow&)>& script) {
     return run<families::FilterListWindow>("cmdDaEffettuare", script);

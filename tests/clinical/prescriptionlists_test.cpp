@@ -31,6 +31,7 @@
 #include "tests/support/boxes.h"
 #include "tests/support/files.h"
 #include "tests/support/shellfixture.h"
+#include "tests/support/windowscript.h"
 
 namespace {
 
@@ -164,18 +165,7 @@ protected:
   // whether it was closed by the time the script returned.
   template <class Window>
   bool run(const std::function<void()>& open, const std::function<void(Window&)>& script) {
-    bool closed = false;
-    modal.onDialog([&](QDialog& d) {
-      auto* w = qobject_cast<Window*>(&d);
-      EXPECT_TRUE(w) << d.metaObject()->className();
-      if (!w) return int(QDialog::Rejected);
-      EXPECT_EQ(d.parentWidget(), editor);
-      script(*w);
-      closed = !w->isVisible();
-      return w->result();
-    });
-    open();
-    return closed;
+    return testing_support::runWindow<Window>(modal, editor, open, script).value_or(false);
   }
   // The editor's buttons: "Trova" (with the editor's tag) and the export.
   void click(const char* button) {

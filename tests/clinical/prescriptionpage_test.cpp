@@ -21,6 +21,7 @@
 #include "shell/tfrmavvio.h"
 #include "tests/support/files.h"
 #include "tests/support/shellfixture.h"
+#include "tests/support/windowscript.h"
 
 namespace {
 
@@ -89,20 +90,11 @@ protected:
   // shown; returns whether the window had closed when the script returned.
   template <class Window>
   bool open(const char* toolbarButton, const std::function<void(Window&)>& script) {
-    bool closed = false;
-    modal.onDialog([&](QDialog& d) {
-      auto* w = qobject_cast<Window*>(&d);
-      EXPECT_TRUE(w) << d.metaObject()->className();
-      if (!w) return int(QDialog::Rejected);
-      EXPECT_EQ(d.parentWidget(), editor);
-      script(*w);
-      closed = !w->isVisible();
-      return w->result();
-    });
-    QAbstractButton* b = editor->toolbarButton(QString::fromLatin1(toolbarButton));
-    EXPECT_TRUE(b) << toolbarButton;
-    if (b) QTest::mouseClick(b, Qt::LeftButton);
-    return closed;
+    return testing_support::runWindow<Window>(modal, editor, [&] {
+             QAbstractButton* b = editor->toolbarButton(QString::fromLatin1(toolbarButton));
+             EXPECT_TRUE(b) << toolbarButton;
+             if (b) QTest::mouseClick(b, Qt::LeftButton);
+           }, script).value_or(false);
   }
   // Prints the page from the editor's print button and returns the page as filled.
   ReportPage printedPage() {

@@ -34,6 +34,7 @@
 #include "tests/support/filelimit.h"
 #include "tests/support/records.h"
 #include "tests/support/shellfixture.h"
+#include "tests/support/toolbaropening.h"
 
 namespace {
 
@@ -794,21 +795,10 @@ TEST_F(ReportEditor, TheToolbarOpensItsWindowsWithTheirTags) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    modal.clear();
-    QString tag;
-    QString detail;
-    modal.onDialog([&](QDialog& d) {
-      if (auto* memory = d.findChild<QLabel*>(QStringLiteral("lblMemory"))) tag = memory->text();
-      if (qobject_cast<TfrmNumerazione*>(&d)) detail = d.windowTitle();
-      if (auto* help = qobject_cast<TfrmGuida*>(&d)) detail = help->lblTitolo->text();
-      if (auto* attach = qobject_cast<TfrmAllegaCartella*>(&d))
-        detail = attach->txtFile01->text() + QLatin1Char('|') + attach->txtDesc01->text();
-      return int(QDialog::Rejected);
-    });
-    click(c.button);
-    EXPECT_EQ(modal.dialogsShown(), QStringList{QString::fromLatin1(c.dialog)});
-    EXPECT_EQ(tag, QString::fromLatin1(c.tag));
-    EXPECT_EQ(detail, QString::fromLatin1(c.detail));
+    const auto opening = testing_support::openFromToolbar(modal, [&] { click(c.button); });
+    EXPECT_EQ(opening.dialogsShown, QStringList{QString::fromLatin1(c.dialog)});
+    EXPECT_EQ(opening.tag, QString::fromLatin1(c.tag));
+    EXPECT_EQ(opening.detail, QString::fromLatin1(c.detail));
     EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("frmReferti")});
   }
   EXPECT_EQ(position(), QStringLiteral("1"));

@@ -14,6 +14,7 @@
 #include "documents/documentpage.h"
 #include "tests/documents/editorfixture.h"
 #include "tests/support/filelimit.h"
+#include "tests/support/windowscript.h"
 
 namespace {
 
@@ -61,18 +62,7 @@ protected:
   // Opens a window from the editor's toolbar and lets `script` drive it while it is shown;
   // returns whether the window had closed when the script returned.
   bool open(const char* toolbarButton, const std::function<void(families::DocumentPrintForm&)>& script) {
-    bool closed = false;
-    modal.onDialog([&](QDialog& d) {
-      auto* w = qobject_cast<families::DocumentPrintForm*>(&d);
-      EXPECT_TRUE(w) << d.metaObject()->className();
-      if (!w) return int(QDialog::Rejected);
-      EXPECT_EQ(d.parentWidget(), editor());
-      script(*w);
-      closed = !w->isVisible();
-      return w->result();
-    });
-    click(toolbarButton);
-    return closed;
+    return testing_support::runWindow<families::DocumentPrintForm>(modal, editor(), [&] { click(toolbarButton); }, script).value_or(false);
   }
   bool pressIn(const char* toolbarButton, const char* button = "btnStampa") {
     return open(toolbarButton, [button](families::DocumentPrintForm& w) { press(&w, button); });

@@ -22,6 +22,7 @@
 #include "platform/modal.h"
 #include "tests/documents/editorfixture.h"
 #include "tests/support/files.h"
+#include "tests/support/windowscript.h"
 
 namespace documents_test {
 namespace {
@@ -159,21 +160,9 @@ protected:
   // shown; returns whether the window was closed when the script returned.
   template <class Window>
   bool run(const char* button, const std::function<void(Window&)>& script) {
-    bool closed = false;
-    bool ran = false;
-    modal.onDialog([&](QDialog& d) {
-      auto* window = qobject_cast<Window*>(&d);
-      EXPECT_TRUE(window) << d.metaObject()->className();
-      if (!window) return int(QDialog::Rejected);
-      EXPECT_EQ(d.parentWidget(), editor());
-      ran = true;
-      script(*window);
-      closed = !window->isVisible();
-      return window->result();
-    });
-    click(button);
-    EXPECT_TRUE(ran) << button;
-    return closed;
+    const std::optional<bool> closed = testing_support::runWindow<Window>(modal, editor(), [&] { click(button); }, script);
+    EXPECT_TRUE(closed.has_value()) << button;
+    return closed.value_or(false);
   }
   bool search(const std::function<void(families::SearchWindow&)>& script) {
     return run<families::SearchWindow>("cmdTrova", script);
