@@ -39,7 +39,8 @@ QString appointmentKey(const QString& date, const QString& day, const QString& h
 // later year after those of an earlier one. Values are the 20 columns after "N.", each
 // trimmed, the key last. Throws common::ArchiveError when an archive cannot be read.
 //  - imminent: every appointment `today` falls within the notice of, in the archives the
-//    book's count reads (never created); records whose date or notice does not convert are
+//    book's count reads (today's year's created empty when missing, later years' never);
+//    records whose date or notice does not convert are
 //    left out;
 //  - daily: the appointments whose trimmed date is `day` as "dd/mm/yyyy", in the archive of
 //    its year (created empty when missing);

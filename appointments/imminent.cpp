@@ -63,8 +63,12 @@ void forEachImminent(const QDate& today, Visit&& visit) {
   const int lastYear = today.addDays(kMaxNoticeDays).year();
   for (int year = today.year(); year <= lastYear; ++year) {
     const QString path = appointmentArchivePath(year);
-    const QFileInfo file(path);
-    if (!file.exists() || !file.isFile()) continue;  // never created by a count
+    // Today's year's archive is opened as every archive is, so that a missing one is created
+    // empty; a later year's is only read when it is there.
+    if (year != today.year()) {
+      const QFileInfo file(path);
+      if (!file.exists() || !file.isFile()) continue;
+    }
     try {
       common::RecordArchive archive(path, layout.size());
       archive.scan([&](qint64 index, const char* record) {

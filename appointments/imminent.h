@@ -34,9 +34,10 @@ struct ImminentAppointment {
 };
 
 // The imminent appointments on `today`: today's year's archive, then each later year's that
-// exists and that a notice of kMaxNoticeDays can reach, each in file order. Archives are only
-// read, never created; one that cannot be read gives nothing; a record whose date or notice
-// does not convert is passed over and the rest go on.
+// exists and that a notice of kMaxNoticeDays can reach, each in file order. Today's year's
+// archive is created empty when missing, as any opening of an archive does; a later year's is
+// only read, never created. One that can be neither read nor created gives nothing; a record
+// whose date or notice does not convert is passed over and the rest go on.
 std::vector<ImminentAppointment> imminentAppointments(const QDate& today);
 
 // How many there are, without keeping them: the book's notice at every showing.

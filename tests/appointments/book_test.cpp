@@ -47,8 +47,12 @@ TEST_F(Book, EachOpeningCountsTheImminentAppointmentsAfreshAndRingsOnlyWhenThere
   };
   const Step steps[] = {
       {"no archive at all", QDate(2024, 3, 15), [] {}, false},
-      // The count only reads: the first opening created no archive.
-      {"the same again", QDate(2024, 3, 15), [this] { EXPECT_FALSE(folder.exists(QStringLiteral("2024.sca"))); },
+      // The first opening's count created the year's archive, empty.
+      {"the same again", QDate(2024, 3, 15),
+       [this] {
+         EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("2024.sca")});
+         EXPECT_EQ(folder.read(QStringLiteral("2024.sca")), QByteArray());
+       },
        false},
       {"an appointment today with no notice", QDate(2024, 3, 15),
        [this] { store(QStringLiteral("2024"), {appointment("15", "Marzo", "15/03/2024", "0", "Bianchi Anna")}); },
@@ -160,8 +164,10 @@ TEST_F(Book, AYearOfFourDigitsOpensOnAnEmptyCardAndAnyOtherIsRefused) {
   EXPECT_FALSE(w->chkEffettuata->isChecked());
   EXPECT_EQ(w->txtGiorno->currentIndex(), -1);
   EXPECT_EQ(focused(), QStringLiteral("txtGiorno"));
-  // Opening a year opens no archive.
-  EXPECT_FALSE(folder.exists(QStringLiteral("2024.sca")));
+  // Opening a year opens no archive: the one file is this year's, created empty by the count
+  // at the showing.
+  EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("2024.sca")});
+  EXPECT_EQ(folder.read(QStringLiteral("2024.sca")), QByteArray());
 }
 
 // ---- the save ------------------------------------------------------------------------------------
@@ -239,8 +245,8 @@ TEST_F(Book, TheSavesChecksRunInTheirOrderAndTheFirstThatFailsStopsIt) {
     EXPECT_EQ(focused(), QString::fromLatin1(c.focus));
     EXPECT_EQ(position(), QString());
   }
-  // Nothing was written, not even an empty archive.
-  EXPECT_FALSE(folder.exists(QStringLiteral("2024.sca")));
+  // Nothing was written: the archive the showing created holds no record.
+  EXPECT_EQ(folder.read(QStringLiteral("2024.sca")), QByteArray());
 }
 
 TEST_F(Book, AnEmptyAmountBecomesZeroAlsoWhenTheSaveIsRefused) {
@@ -753,7 +759,7 @@ TEST_F(Book, TheCardPrintsWhatIsOnTheCardOnItsPage) {
   modal.setPrinterAvailable(false);
   click("cmdStampa");
   EXPECT_EQ(boxesShown(modal), QStringList{QStringLiteral("messaggio: ") + platform::kNoPrinterMessage});
-  EXPECT_FALSE(folder.exists(QStringLiteral("2024.sca")));
+  EXPECT_EQ(folder.read(QStringLiteral("2024.sca")), QByteArray());  // no record stored
 }
 
 TEST_F(Book, AnEmptyCardPrintsTheYearAfterTwoBlanksTheZeroTimeAndAmountAndTwoNoes) {

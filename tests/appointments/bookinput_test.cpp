@@ -130,7 +130,7 @@ TEST_F(BookInput, EnterGoesRoundTheTwentyFieldsAndNeverSaves) {
   EXPECT_EQ(visited, ring);
   EXPECT_EQ(focused(), QStringLiteral("txtGiorno"));
   EXPECT_TRUE(modal.asked().empty());
-  EXPECT_FALSE(folder.exists(QStringLiteral("2024.sca")));
+  EXPECT_EQ(folder.read(QStringLiteral("2024.sca")), QByteArray());  // no record stored
 }
 
 TEST_F(BookInput, TheFieldsFilterAndNormaliseWhatIsTyped) {

@@ -66,10 +66,14 @@ TEST_F(ImminentCount, ReadsTheNextYearsArchiveWhenTheNoticeReachesIntoIt) {
             QStringLiteral("Neri"));
 }
 
-TEST_F(ImminentCount, MissingArchivesAreNeitherCountedNorCreatedAndAnUnreadableOneGivesNone) {
-  const QDate today(2026, 6, 1);
+// Today's year's archive is opened as any archive is: a missing one is created empty. A later
+// year's is looked for and never created.
+TEST_F(ImminentCount, TodaysMissingArchiveIsCreatedEmptyALaterOneNeverAndAnUnreadableOneGivesNone) {
+  const QDate today(2026, 12, 30);
   EXPECT_EQ(appointments::countImminent(today), 0);
-  EXPECT_TRUE(folder.entries().isEmpty());
+  EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("2026.sca")});
+  EXPECT_EQ(folder.read(QStringLiteral("2026.sca")), QByteArray());
+  ASSERT_TRUE(QFile::remove(appointments::appointmentArchivePath(2026)));
   ASSERT_TRUE(QDir().mkdir(appointments::appointmentArchivePath(2026)));  // a folder in its place
   store(2027, {appointment("01/01/2027", "999", "Lontano")});
   EXPECT_EQ(appointments::countImminent(today), 1);
