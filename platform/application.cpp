@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <csignal>
@@ -28,6 +29,11 @@ void reportEscapedError(const char* what) {
   QString text = QStringLiteral("Si è verificato un errore imprevisto.");
   if (what && *what) text += QStringLiteral("\n\n") + QString::fromUtf8(what);
   error(QApplication::activeWindow(), text);
+}
+
+bool hasUserScreen() {
+  const QString name = QGuiApplication::platformName();
+  return name != QLatin1String("offscreen") && name != QLatin1String("minimal");
 }
 
 void prepareFramework() {

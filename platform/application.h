@@ -22,6 +22,10 @@ void prepareFramework();
 // the process-wide formats (platform/formats.h).
 void prepareApplication(QApplication& app);
 
+// Whether the framework draws on a screen a user sees: false on the offscreen and minimal
+// platforms, where no one could answer a box.
+bool hasUserScreen();
+
 // Reports an exception that escaped a handler. Used by notify and by guards.
 void reportEscapedError(const char* what);
 
