@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "common/text.h"
@@ -318,8 +319,12 @@ void LineArea::buildLine(int line, QWidget* panel, QGridLayout* grid, int row, p
       mark->setCursor(Qt::PointingHandCursor);
       keepMouseMoves(mark);
       if (hints) hints->add(mark, hintMark());
-      // A toggled mark moves the line between the taxable and the exempt total.
-      platform::on(mark, &QCheckBox::clicked, this, [this] { emptyFigures(0); });
+      // A toggled mark moves the line between the taxable and the exempt total: however it
+      // changes (a click, Enter or Space, a screen reader's toggle action), the totals are
+      // stale; a document loaded or cleared sets it as a write of the program's.
+      platform::on(mark, &QCheckBox::toggled, this, [this] {
+        if (!platform::programWriting()) emptyFigures(0);
+      });
       controls.mark = mark;
       markCell = c++;
       continue;
@@ -406,13 +411,20 @@ void LineArea::applyNumberRule(QLineEdit* edit, QWidget* highlight, int line, QS
     });
     return enter;
   });
-  // Every other change the user makes (a paste, a cut, an undo from the field's menu) too.
-  platform::on(edit, &QLineEdit::textEdited, this, [this, line] { emptyFigures(line); });
+  // Every other change of the text (a paste, a cut, an undo from the field's menu, a text set
+  // through the accessibility interface) too; not the program's own writes (a document loaded,
+  // the clear, the calculation, the leaving rule), which keep the figures they come with.
+  platform::on(edit, &QLineEdit::textChanged, this, [this, line] {
+    if (!platform::programWriting()) emptyFigures(line);
+  });
   platform::onLeave(edit, [this, edit, highlight, normal] {
     if (std::exchange(focusLeavesWindow_, false)) return;
     // The highlight goes first, whatever the text turns out to be.
     if (!edit->hasFocus()) highlight->hide();
-    platform::runGuarded([&] { setIfChanged(edit, normal(edit->text())); });
+    platform::runGuarded([&] {
+      const platform::ProgramWrite write;
+      setIfChanged(edit, normal(edit->text()));
+    });
   });
   // Installed last, so that it sees a focus going away before the leaving rule does.
   edit->installEventFilter(new FocusLeavesWindow(&focusLeavesWindow_, edit));
@@ -554,6 +566,7 @@ void LineArea::focusControl(int line, QWidget* control) {
 }
 
 void LineArea::clear() {
+  const platform::ProgramWrite write;
   for (const Line& l : lines_) {
     for (QLineEdit* edit : {l.quantity, l.code, l.description, l.price, l.discount}) setIfChanged(edit, QString());
     setEmpty(l.amount);
@@ -574,6 +587,7 @@ bool LineArea::calculate() {
     texts.push_back({l.quantity->text(), l.price->text(), l.discount->text(), l.amount->text(), l.mark->isChecked()});
   const DocumentCalculation result = calculateDocument(std::move(texts), txtPercIva_->text());
 
+  std::optional<platform::ProgramWrite> write(std::in_place);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& l = lines_[i];
     const LineTexts& t = result.lines[i];
@@ -585,6 +599,7 @@ bool LineArea::calculate() {
   const std::array<QString, 5> totals = {result.totals.taxable, result.totals.tax, result.totals.withVat,
                                          result.totals.exempt, result.totals.grand};
   for (std::size_t i = 0; i < totals_.size(); ++i) setIfChanged(totals_[i], totals[i]);
+  write.reset();
   if (!result.failure) return true;
 
   // Where it stopped, and why.

@@ -12,13 +12,14 @@
 // The block is generated from one table of columns. It brings its own behaviour:
 // - the 91 number fields (quantities, prices, discounts, the VAT rate) take digits and the
 //   comma only; every key pressed in one of them (Tab aside), and every change made to it
-//   (typed, pasted, cut, deleted, undone), first empties the figures it makes stale: its
-//   line's amount and the five totals. A paste of anything but digits and commas, or past
+//   (typed, pasted, cut, deleted, undone, set through the accessibility interface), first
+//   empties the figures it makes stale: its line's amount and the five totals. A paste of anything but digits and commas, or past
 //   the field's length, is refused whole. Leaving such a field (a focus move inside the
 //   window: not a message box, the picker or a preview taking the focus) normalises it;
 // - Enter moves along one line (quantity, code, description, price, discount, mark), Enter
 //   or Space on the mark toggles it; Enter in the VAT rate goes to the window's `txtNote`;
-// - a picked article or a toggled mark empties the figures it makes stale too;
+// - a picked article or a mark toggled in any way (click, key, the accessibility toggle action)
+//   empties the figures it makes stale too;
 // - the page arrows show the next or previous five lines with the focus on the first
 //   quantity; the hints go to the StatusHint given.
 //
@@ -26,8 +27,10 @@
 // when it is built); clear() from the editor's clear; as the save's first step, after the
 // field being typed in is committed (platform::commitEdit), calculate(), which stops the
 // save when it returns false; and among the save's checks valuesFit(), which stops it when
-// a text would change when the record cuts it to its field's width. Browsing writes the
-// controls directly and runs none of the block's behaviour.
+// a text would change when the record cuts it to its field's width. Browsing, the searches
+// and the clear write the controls through platform::setControlText, a write of the program's
+// (platform::ProgramWrite), and so run none of the block's behaviour; so do the block's own
+// clear, calculation and leaving rule.
 
 #include <QList>
 #include <QWidget>

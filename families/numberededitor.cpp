@@ -59,11 +59,11 @@ void NumberedEditorForm::FormShow() {
     const common::IniFile settings(common::settingsPath());
     for (const SettingsKey& k : numbered_.settings)
       if (QWidget* w = control(QString::fromLatin1(k.control)))
-        platform::setControlText(w, settings.readString(QString::fromUtf8(numbered_.settingsSection), QString::fromUtf8(k.key)));
+        settingsShown_.show(w, settings.readString(QString::fromUtf8(numbered_.settingsSection), QString::fromUtf8(k.key)));
   } catch (const std::exception&) {
     // An unreadable settings file shows the header empty, as a missing one does.
     for (const SettingsKey& k : numbered_.settings)
-      if (QWidget* w = control(QString::fromLatin1(k.control))) platform::setControlText(w, QString());
+      if (QWidget* w = control(QString::fromLatin1(k.control))) settingsShown_.show(w, QString());
   }
   ClearForm();
 }
@@ -71,8 +71,10 @@ void NumberedEditorForm::FormShow() {
 void NumberedEditorForm::FormClose() {
   std::vector<std::pair<QString, QString>> values;
   for (const SettingsKey& k : numbered_.settings) {
+    // A key goes back as it was read unless its control shows something else now: a value
+    // longer than its edit shows cut, and is kept whole.
     const QWidget* w = control(QString::fromLatin1(k.control));
-    values.emplace_back(QString::fromUtf8(k.key), w ? common::trimmed(platform::controlText(w)) : QString());
+    values.emplace_back(QString::fromUtf8(k.key), w ? settingsShown_.left(w, common::trimmed(platform::controlText(w))) : QString());
   }
   try {
     common::IniFile settings(common::settingsPath());

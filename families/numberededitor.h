@@ -3,7 +3,8 @@
 // year (reports, prescriptions, quotes, pro-forma invoices). Its year menu puts the year's
 // archive path into `lblFile`, the year into `lblAnno` and the caption, then shows it. Each
 // showing reads the editor's settings section into its header controls and clears the
-// document; closing writes the section back in one replace and returns to the picture menu.
+// document; closing writes the section back in one replace (a key whose control still shows
+// what it showed goes back as it was read, whole) and returns to the picture menu.
 // New numbers the document from the kind's numbering section and the archive's count; the
 // numbering button opens the numbering dialog for the kind.
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "families/recordbrowser.h"
+#include "platform/shownvalues.h"
 
 class QLabel;
 class QPushButton;
@@ -29,7 +31,7 @@ struct NumberedEditorTable {
   const char* numberingTag;      // "referti": the numbering dialog's caller tag
   const char* numberControl;     // "txtNumFatt": where New writes the number
   const char* settingsSection;   // "Intestazione Studio"
-  std::vector<SettingsKey> settings = {};  // read when shown, written trimmed when closed
+  std::vector<SettingsKey> settings = {};  // read when shown, written when closed: as read, or trimmed when changed
   // The numbering button `cmdNumerazione`: its picture, size (37 x 39, or 148 x 32 for a
   // picture that carries its caption) and status text.
   const char* numberingPicture = "numerazione.svg";
@@ -81,7 +83,9 @@ protected:
   // read as empty), then the clear.
   void FormShow() override;
   // Closing: the section written back in one replace (a failure is reported in the error
-  // box and leaves the old file whole), then the picture menu, whatever happened.
+  // box and leaves the old file whole), then the picture menu, whatever happened. A key
+  // whose control still shows what it showed when read goes back as read, byte for byte; a
+  // changed one as its control's trimmed text.
   void FormClose() override;
 
   // What New does after the number: the member's date, time and focus.
@@ -94,6 +98,7 @@ protected:
 
 private:
   NumberedEditorTable numbered_;
+  platform::ShownValues settingsShown_;
 };
 
 }  // namespace families

@@ -545,15 +545,17 @@ void TfrmPazienti::FormShow() {
   } catch (const std::exception&) {
     // An unreadable settings file leaves the data controller empty, as a missing one does.
   }
-  field(QStringLiteral("txtPrivacy"))->setText(controller);
+  settingsShown_.show(field(QStringLiteral("txtPrivacy")), controller);
   ClearPatientForm();
 }
 
 void TfrmPazienti::FormClose() {
+  // The name goes back as it was read unless the field shows something else now.
+  const QLineEdit* privacy = field(QStringLiteral("txtPrivacy"));
   try {
     common::IniFile(common::settingsPath())
         .writeString(QStringLiteral("Modulo Privacy"), QStringLiteral("Titolare"),
-                     common::trimmed(field(QStringLiteral("txtPrivacy"))->text()));
+                     settingsShown_.left(privacy, common::trimmed(privacy->text())));
   } catch (const std::exception& e) {
     // The name is not kept, but the user is told and still gets back to the menu.
     platform::error(this, common::withDiskFullSentence(settingsFailureMessage(), e));

@@ -6,6 +6,7 @@
 
 #include "families/pagedrows.h"
 #include "families/recordbrowser.h"
+#include "platform/shownvalues.h"
 
 class QComboBox;
 class QGridLayout;
@@ -102,4 +103,6 @@ private:
 
   mutable QHash<QString, QLineEdit*> edits_;
   families::PagedRows* services_ = nullptr;
+  // The data controller as read from the settings when the window was shown.
+  platform::ShownValues settingsShown_;
 };

@@ -409,19 +409,26 @@ void TfrmPrivacy::FormShow() {
     const common::IniFile settings(common::settingsPath());
     for (const Field& entry : kFields)
       if (entry.key)
-        setValue(QString::fromLatin1(entry.name), settings.readString(settingsSection(), QString::fromLatin1(entry.key)));
+        settingsShown_.show(field(QString::fromLatin1(entry.name)),
+                            settings.readString(settingsSection(), QString::fromLatin1(entry.key)));
   } catch (const common::IniError&) {
     for (const Field& entry : kFields)
-      if (entry.key) setValue(QString::fromLatin1(entry.name), QString());
+      if (entry.key) settingsShown_.show(field(QString::fromLatin1(entry.name)), QString());
   }
 }
 
 bool TfrmPrivacy::saveSettings() {
   try {
-    common::IniFile settings(common::settingsPath());
+    // Each key as it was read unless its field shows something else now (a value longer than
+    // its field shows cut, and is kept whole); all of them in one replacement of the file.
+    std::vector<std::pair<QString, QString>> values;
     for (const Field& entry : kFields)
-      if (entry.key)
-        settings.writeString(settingsSection(), QString::fromLatin1(entry.key), value(QString::fromLatin1(entry.name)));
+      if (entry.key) {
+        const QString name = QString::fromLatin1(entry.name);
+        values.emplace_back(QString::fromLatin1(entry.key), settingsShown_.left(field(name), value(name)));
+      }
+    common::IniFile settings(common::settingsPath());
+    settings.writeStrings(settingsSection(), values);
     return true;
   } catch (const common::IniError& e) {
     // A full disk is named after the message, which otherwise sends the user to the folder's

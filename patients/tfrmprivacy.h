@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/dialogparts.h"
+#include "platform/shownvalues.h"
 
 class QComboBox;
 class QLineEdit;
@@ -83,4 +84,6 @@ private slots:
 
 private:
   QHash<QString, QWidget*> fields_;
+  // The practice data as read from the settings when the form was shown.
+  platform::ShownValues settingsShown_;
 };

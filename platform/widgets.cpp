@@ -287,7 +287,16 @@ QString controlText(const QWidget* control) {
   return {};
 }
 
+namespace {
+int programWrites = 0;
+}  // namespace
+
+ProgramWrite::ProgramWrite() { ++programWrites; }
+ProgramWrite::~ProgramWrite() { --programWrites; }
+bool programWriting() { return programWrites > 0; }
+
 void setControlText(QWidget* control, const QString& text) {
+  const ProgramWrite write;
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     edit->setText(text);
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {

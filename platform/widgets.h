@@ -175,7 +175,24 @@ QString controlText(const QWidget* control);
 
 // Puts a record field's text into a control: an edit's or label's text, a memo's text (CR
 // LF, or a lone CR or LF, shown as a line break), a combo's edit text (its list selection
-// left alone), or for a check box checked on "Sì" and unchecked otherwise.
+// left alone), or for a check box checked on "Sì" and unchecked otherwise. It is a write of
+// the program's (ProgramWrite below) for as long as it runs.
 void setControlText(QWidget* control, const QString& text);
+
+// A write the program makes into its controls (a record loaded, a card cleared, a
+// calculation's results), as opposed to a change the user makes, by keys, mouse or the
+// accessibility interface. While one is open programWriting() is true: rules that answer a
+// user's change on a control's change signal (textChanged, toggled) skip the program's own
+// writes with it. Every record load, search pick and clear goes through setControlText,
+// which opens one; a block that writes its controls with their own setters opens one itself.
+// Scopes nest; they belong to the user-interface thread.
+class ProgramWrite {
+public:
+  ProgramWrite();
+  ~ProgramWrite();
+  ProgramWrite(const ProgramWrite&) = delete;
+  ProgramWrite& operator=(const ProgramWrite&) = delete;
+};
+bool programWriting();
 
 }  // namespace platform

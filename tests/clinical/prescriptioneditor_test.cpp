@@ -1012,4 +1012,29 @@ TEST_F(PrescriptionEditor, EveryButtonHasItsHintAndEveryControlAnAccessibleName)
   }
 }
 
+// A header value longer than any edit holds (32,767 characters) shows cut; closing writes it
+// back whole while the user leaves it alone, and a changed key as its edit shows it.
+TEST_F(PrescriptionEditor, AHeaderValueLongerThanItsEditSurvivesShowAndCloseUnchanged) {
+  QByteArray name;
+  while (name.size() < 40000) name += "Studio Medico Citt\xE0 ";
+  name.truncate(40000);
+  name.back() = 'Z';  // a blank at the end would be read without it
+  const QByteArray before = "[Intestazione Studio]\r\nDenominazione=" + name +
+                            "\r\nRigo 2=Via Roma 1\r\nRigo 3=Bologna\r\nRigo 4=Tel. 051 123456\r\nLuogo=Bologna\r\n"
+                            "Medico=Dott. Rossi Mario\r\nCodice=RSSMRA60A01A944X\r\n";
+  folder.write(QStringLiteral("Velkaro.ini"), before);
+  openYear();
+  EXPECT_LT(text("txtStudioMedico").size(), name.size());
+  click("cmdEsci");
+  EXPECT_EQ(folder.read(QStringLiteral("Velkaro.ini")), before);
+
+  openYear();
+  edit("txtMedico")->setText(QStringLiteral("Dott. Bianchi"));
+  click("cmdEsci");
+  QByteArray changed = before;
+  changed.replace("Medico=Dott. Rossi Mario", "Medico=Dott. Bianchi");
+  EXPECT_EQ(folder.read(QStringLiteral("Velkaro.ini")), changed);
+  EXPECT_TRUE(modal.asked().empty());
+}
+
 }  // namespace

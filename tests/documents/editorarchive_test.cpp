@@ -699,4 +699,48 @@ TEST_P(Editor, EachFieldOfTheRecordHasExactlyOneControlOfItsKind) {
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, Editor, ::testing::ValuesIn(kKinds), kindName);
 
+// ---------------------------------------------------------------------------------------
+// Settings values longer than their edits
+
+// A name of 40,000 characters: longer than any edit holds (32,767), so it shows cut.
+QByteArray longIssuerName() {
+  QByteArray name;
+  while (name.size() < 40000) name += "Studio Medico Citt\xE0 ";
+  name.truncate(40000);
+  name.back() = 'Z';
+  return name;
+}
+
+TEST_P(Editor, ASettingsValueLongerThanItsEditSurvivesShowAndCloseUnchanged) {
+  const QByteArray name = longIssuerName();
+  QByteArray before = kIssuerSettings;
+  before.replace("Nome=Studio Medico Associato Dottori Rossi Bianchi e Verdi Srl", "Nome=" + name);
+  ASSERT_NE(before, kIssuerSettings);
+  folder.write(QStringLiteral("Velkaro.ini"), before);
+  openYear();
+  EXPECT_LT(text("txtDitta").size(), name.size());  // the edit shows it cut
+  set("txtCliente", QStringLiteral("Non salvato"));
+  click("cmdEsci");
+  EXPECT_EQ(folder.read(QStringLiteral("Velkaro.ini")), before);
+  EXPECT_TRUE(modal.asked().empty());
+
+  // A key the user changes is written as its edit shows it, trimmed; the long name, left
+  // alone, still goes back whole.
+  openYear();
+  set("txtPagamento", QStringLiteral(" Rimessa diretta "));
+  click("cmdEsci");
+  QByteArray changed = before;
+  changed.replace("Pagamento=Bonifico a 30 giorni", "Pagamento=Rimessa diretta");
+  EXPECT_EQ(folder.read(QStringLiteral("Velkaro.ini")), changed);
+
+  // The long name itself changed: written as shown.
+  openYear();
+  set("txtDitta", QStringLiteral("Studio Nuovo"));
+  click("cmdEsci");
+  QByteArray renamed = changed;
+  renamed.replace("Nome=" + name, "Nome=Studio Nuovo");
+  EXPECT_EQ(folder.read(QStringLiteral("Velkaro.ini")), renamed);
+  EXPECT_TRUE(modal.asked().empty());
+}
+
 }  // namespace

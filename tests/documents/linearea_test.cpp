@@ -19,6 +19,7 @@
 #include "documents/linearea.h"
 #include "platform/input.h"
 #include "platform/registry.h"
+#include "platform/widgets.h"
 #include "tests/support/boxes.h"
 #include "tests/support/controltexts.h"
 #include "tests/support/shellfixture.h"
@@ -200,7 +201,7 @@ TEST_F(LineAreaTest, TheKeyRuleKeyByKeyInAFieldOfEachKind) {
       QLineEdit* field = edit(f.field);
       fillFigures();
       field->setFocus();
-      field->setText(QStringLiteral("12"));
+      platform::setControlText(field, QStringLiteral("12"));
       field->setCursorPosition(k.caret < 0 ? 2 : k.caret);
       QTest::keyClick(field, k.key, k.modifiers);
       // A key that moves the caret or selects shows where it went by the digit typed next.
@@ -309,7 +310,7 @@ TEST_F(LineAreaTest, EveryChangeFromTheFieldsMenuEmptiesTheFigures) {
   emptied("delete");
   // A text the program sets empties nothing.
   fillFigures();
-  price->setText(QStringLiteral("7"));
+  platform::setControlText(price, QStringLiteral("7"));
   EXPECT_EQ(figuresShown(), allFiguresBut(QString(), false));
 }
 
@@ -498,7 +499,7 @@ TEST_F(LineAreaTest, EnterWalksAlongOneLineAndTogglesItsMark) {
   QTest::mouseClick(mark(29), Qt::LeftButton);
   EXPECT_EQ(figuresShown(), allFiguresBut(QString(), true));
   fillFigures();
-  mark(28)->setChecked(true);
+  platform::setControlText(mark(28), u("Sì"));
   EXPECT_EQ(figuresShown(), allFiguresBut(QString(), false));
 }
 
@@ -772,6 +773,63 @@ TEST_F(QuoteLineArea, TheQuoteDiffersOnlyInTheGrandTotalsCaption) {
   EXPECT_EQ(shown, wanted);
   for (const char* title : {"Quant.", "Codice articolo:", "Descrizione:", "Prezzo:", "% Sc.", "Importo tot.", "Es."})
     EXPECT_TRUE(testing_support::hasLabel(area->page(6), u(title))) << title;
+}
+
+// A screen reader, dictation or an automation tool changes a line through the accessibility
+// interface: the mark by its toggle action, a number field by setting its value or inserting
+// text. The figures made stale go as they do for a key; what the program writes (a document
+// loaded, the calculation's defaults) keeps them.
+TEST_F(LineAreaTest, ChangesThroughTheAccessibilityInterfaceEmptyTheStaleFigures) {
+  area->showPage(2);
+  fillFigures();
+  QAccessibleInterface* markReader = QAccessible::queryAccessibleInterface(mark(7));
+  ASSERT_TRUE(markReader);
+  QAccessibleActionInterface* actions = markReader->actionInterface();
+  ASSERT_TRUE(actions);
+  ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(mark(7)->isChecked());
+  EXPECT_EQ(figuresShown(), allFiguresBut(QString(), true));
+  fillFigures();
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_FALSE(mark(7)->isChecked());
+  EXPECT_EQ(figuresShown(), allFiguresBut(QString(), true));
+
+  // A quantity's value set: its line's amount and the totals go.
+  fillFigures();
+  QAccessibleInterface* quantityReader = QAccessible::queryAccessibleInterface(edit("txtQuant07"));
+  ASSERT_TRUE(quantityReader);
+  quantityReader->setText(QAccessible::Value, QStringLiteral("3"));
+  EXPECT_EQ(edit("txtQuant07")->text(), QStringLiteral("3"));
+  EXPECT_EQ(figuresShown(), allFiguresBut(QStringLiteral("txtImporto07"), true));
+
+  // Text inserted into a price, and the VAT rate's value set (the totals only).
+  fillFigures();
+  QAccessibleInterface* priceReader = QAccessible::queryAccessibleInterface(edit("txtPrezzo08"));
+  ASSERT_TRUE(priceReader && priceReader->editableTextInterface());
+  priceReader->editableTextInterface()->insertText(0, QStringLiteral("12,5"));
+  EXPECT_EQ(edit("txtPrezzo08")->text(), QStringLiteral("12,5"));
+  EXPECT_EQ(figuresShown(), allFiguresBut(QStringLiteral("txtImporto08"), true));
+  fillFigures();
+  QAccessible::queryAccessibleInterface(area->rate())->setText(QAccessible::Value, QStringLiteral("10"));
+  EXPECT_EQ(figuresShown(), allFiguresBut(QString(), true));
+
+  // A document loaded writes its lines and marks as the program does: its figures stay.
+  fillFigures();
+  platform::setControlText(edit("txtQuant09"), QStringLiteral("4"));
+  platform::setControlText(mark(9), u("Sì"));
+  EXPECT_TRUE(mark(9)->isChecked());
+  EXPECT_EQ(figuresShown(), allFiguresBut(QString(), false));
+
+  // The calculation's own writes (the quantity "1" of a line with a price only) keep what it
+  // worked out.
+  area->clear();
+  edit("txtPrezzo01")->setText(QStringLiteral("10"));
+  area->calculate();
+  EXPECT_EQ(edit("txtQuant01")->text(), QStringLiteral("1"));
+  EXPECT_EQ(area->amount(1)->text(), QStringLiteral("10,00"));
+  EXPECT_EQ(label("txtTotImponibile")->text(), QStringLiteral("10,00"));
+  EXPECT_EQ(label("txtTotFattura")->text(), QStringLiteral("11,00"));  // at the rate of 10 set above
 }
 
 }  // namespace

@@ -412,4 +412,21 @@ TEST_F(PatientWindow, EveryRecordControlIsNamedForScreenReaders) {
   EXPECT_EQ(edit(QStringLiteral("txtCognome"))->accessibleName(), QStringLiteral("Cognome"));
 }
 
+// A data controller longer than its edit holds (32,767 characters) shows cut and goes back
+// whole when the window closes with it untouched; changed, it is written as shown.
+TEST_F(PatientWindow, ADataControllerLongerThanItsEditSurvivesShowAndClose) {
+  w->hide();
+  const QByteArray before = "[Modulo Privacy]\r\nTitolare=" + QByteArray(40000, 'V') + "\r\n";
+  folder.write(QStringLiteral("Velkaro.ini"), before);
+  platform::showStartupWindow(QStringLiteral("frmPazienti"));
+  EXPECT_LT(edit(QStringLiteral("txtPrivacy"))->text().size(), 40000);
+  click("cmdEsci");
+  EXPECT_EQ(folder.read(QStringLiteral("Velkaro.ini")), before);
+
+  platform::showStartupWindow(QStringLiteral("frmPazienti"));
+  edit(QStringLiteral("txtPrivacy"))->setText(QStringLiteral("Dott. Verdi"));
+  click("cmdEsci");
+  EXPECT_EQ(folder.read(QStringLiteral("Velkaro.ini")), QByteArray("[Modulo Privacy]\r\nTitolare=Dott. Verdi\r\n"));
+}
+
 }  // namespace

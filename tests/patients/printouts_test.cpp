@@ -738,4 +738,35 @@ TEST_F(Privacy, AFullDiskIsNamedAndTheFilesStayAsTheyWere) {
   EXPECT_EQ(left, (QStringList{QStringLiteral("Modulo_Privacy.rtf"), QStringLiteral("Velkaro.ini")}));
 }
 
+// A practice value longer than its field holds (a name past any edit's 32,767 characters, a
+// province past its two letters) shows cut; "Chiudi" writes it back whole while the user
+// leaves it alone, and a changed one as its field shows it.
+TEST_F(Privacy, ChiudiKeepsAValueLongerThanItsFieldUnlessTheUserChangedIt) {
+  QByteArray name;
+  while (name.size() < 40000) name += "Studio Bianchi ";
+  name.truncate(40000);
+  const QByteArray before = "[Modulo Privacy]\r\nTitolare=Dott. Verdi\r\nStudio Medico=" + name +
+                            "\r\nComune Sede=Cesena\r\nProvincia Sede=Forl\xEC-Cesena\r\nCap Sede=47521\r\n"
+                            "Via Sede=Via Emilia 3\r\nCodice Fiscale Studio=BNCLRA70A01C573X\r\n"
+                            "Partita Iva Studio=01234567890\r\nRecapiti Studio=0547 000000\r\nLuogo=Cesena\r\n";
+  folder.write(QStringLiteral("Velkaro.ini"), before);
+  QString shownProvince;
+  openWith([&shownProvince](TfrmPrivacy& privacy) {
+    shownProvince = privacy.value(QStringLiteral("txtProvDent"));
+    click(&privacy, "btnChiudi");
+  });
+  EXPECT_FALSE(stillOpen());
+  EXPECT_EQ(shownProvince, QStringLiteral("Fo"));
+  EXPECT_EQ(folder.read(QStringLiteral("Velkaro.ini")), before);
+
+  openWith([](TfrmPrivacy& privacy) {
+    privacy.setValue(QStringLiteral("txtProvDent"), QStringLiteral("FC"));
+    click(&privacy, "btnChiudi");
+  });
+  QByteArray changed = before;
+  changed.replace("Provincia Sede=Forl\xEC-Cesena", "Provincia Sede=FC");
+  EXPECT_EQ(folder.read(QStringLiteral("Velkaro.ini")), changed);
+  EXPECT_EQ(modal.boxTexts(), QStringList());
+}
+
 }  // namespace
