@@ -31,6 +31,8 @@ using families::numbers;
 // The dated grids' columns after "N.": grid header, screen width, file width, field, whether
 // the user may type in it, and the file's own title where it differs. The key column has no
 // field: it is built from four.
+// Column and field names are the stored ones the windows exchange, whatever they hold now
+// (`colVeicolo` holds the e-mail, `colMarca` the home telephone): they stay as stored.
 constexpr ArchiveColumn kDatedColumns[] = {
     {"colData", "Data appuntamento", 150, 150, "Data", kFixed},
     {"colOra", "Ora appuntamento", 150, 150, "Ora", kFixed},
@@ -56,6 +58,7 @@ constexpr ArchiveColumn kDatedColumns[] = {
 constexpr int kDatedColumnCount = int(std::size(kDatedColumns));
 
 // The year export's columns after "N.": the doctor after the amount, no key.
+// The stored names stay here too (`colVeicolo` "E-mail", `colMarca` "Tel. casa").
 constexpr ArchiveColumn kYearColumns[] = {
     {"colData", "Data appuntamento", 150, 150, "Data", kFixed},
     {"colOra", "Ora appuntamento", 150, 150, "Ora", kFixed},

@@ -3,6 +3,8 @@
 namespace appointments {
 
 const common::RecordLayout& appointmentLayout() {
+  // The field names are those of the stored archives, whatever they hold now ("Veicolo" the
+  // e-mail, "Marca" the home telephone, "Targa" the payment): they stay as stored.
   static const common::RecordLayout layout({
       {QStringLiteral("Giorno"), 2},         {QStringLiteral("Mese"), 10},
       {QStringLiteral("Anno"), 4},           {QStringLiteral("Data"), 10},

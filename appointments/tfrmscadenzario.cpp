@@ -94,6 +94,7 @@ const QList<FieldButton>& fieldButtons() {
 }
 
 // The patient's rows and the service's rows, read left to right in the order of the Enter ring.
+// Each row names its stored field, whatever it holds now ("Veicolo" the e-mail).
 const std::vector<FieldRow>& patientRows() {
   static const std::vector<FieldRow> rows = {
       {{.field = "Conducente", .caption = "Cognome e nome Paziente:", .stretch = 2},

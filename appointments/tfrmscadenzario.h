@@ -105,7 +105,7 @@ public:
 
 protected:
   void buildContent() override;
-  void ClearForm() override { ClearAppointmentForm(); }
+  void clearForm() override { ClearAppointmentForm(); }
   // The save's checks in their order, the built time and date, the month and date tests.
   bool checkBeforeSave() override;
   // Duplicate keeps all but the date and time.

@@ -22,7 +22,7 @@ public:
 
   // ClearAnalysisForm: an empty card, the cost "0,00", the covered mark unticked.
   void ClearAnalysisForm() { clearRecord(); }
-  void ClearForm() override { ClearAnalysisForm(); }
+  void clearForm() override { ClearAnalysisForm(); }
 
   void cmdFileClick();
   void cmdTrovaClick();

@@ -54,7 +54,7 @@ public:
 
 protected:
   void buildContent() override;
-  void ClearForm() override { ClearPrescriptionForm(); }
+  void clearForm() override { ClearPrescriptionForm(); }
   bool checkBeforeSave() override;
   void startDocument() override;
 

@@ -60,7 +60,7 @@ public:
 
 protected:
   void buildContent() override;
-  void ClearForm() override { ClearReportForm(); }
+  void clearForm() override { ClearReportForm(); }
   bool checkBeforeSave() override;
   void startDocument() override;
 

@@ -414,7 +414,7 @@ void DocumentEditor::buildContent() {
   QWidget::setTabOrder(control(QStringLiteral("txtNote")), chkSaldata_);
 }
 
-void DocumentEditor::ClearDocumentForm() {
+void DocumentEditor::clearDocumentForm() {
   for (const char* name : kClearedHeader) platform::setControlText(control(QString::fromLatin1(name)), QString());
   for (QLabel* mem : memLabels) mem->setText(QString());
   lineArea_->clear();

@@ -110,7 +110,7 @@ public:
   // The clear routine: empties the document on screen and keeps the issuer, the terms (payment,
   // bank, IBAN) and the VAT rate; line amounts and totals empty, page 1 shown, the province
   // lists without a selection, the position emptied, the focus on the customer.
-  void ClearDocumentForm();
+  void clearDocumentForm();
 
   // The editor's own commands.
   void cmdDatiComputerClick();
@@ -123,7 +123,7 @@ protected:
   DocumentEditor(const DocumentKind& kind, const DocumentWindows& windows, QWidget* owner);
 
   void buildContent() override;
-  void ClearForm() override { ClearDocumentForm(); }
+  void clearForm() override { clearDocumentForm(); }
   bool prepareSave() override;
   bool checkBeforeSave() override;
   void startDocument() override;

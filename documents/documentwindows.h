@@ -17,7 +17,7 @@ class TfrmPreventivi : public documents::DocumentEditor {
   Q_OBJECT
 public:
   explicit TfrmPreventivi(QWidget* owner = nullptr);
-  void ClearQuoteForm() { ClearDocumentForm(); }
+  void ClearQuoteForm() { clearDocumentForm(); }
 };
 
 // TfrmDatiVeicolo: see documents/tfrmdativeicolo.h
@@ -30,6 +30,6 @@ class TfrmFatture : public documents::DocumentEditor {
   Q_OBJECT
 public:
   explicit TfrmFatture(QWidget* owner = nullptr);
-  void ClearInvoiceForm() { ClearDocumentForm(); }
+  void ClearInvoiceForm() { clearDocumentForm(); }
 };
 

@@ -65,7 +65,7 @@ void NumberedEditorForm::FormShow() {
     for (const SettingsKey& k : numbered_.settings)
       if (QWidget* w = control(QString::fromLatin1(k.control))) settingsShown_.show(w, QString());
   }
-  ClearForm();
+  clearForm();
 }
 
 void NumberedEditorForm::FormClose() {
@@ -114,7 +114,7 @@ void NumberedEditorForm::cmdNuovoClick() {
   }
   lblInizio->setText(common::trimmed(start).isEmpty() ? QStringLiteral("1") : start);
   lblSolare->setText(yearMark);
-  ClearForm();
+  clearForm();
   if (QWidget* number = control(QString::fromLatin1(numbered_.numberControl)))
     platform::setControlText(number, *common::documentNumber(start, stored, yearMark, common::today()));
   startDocument();

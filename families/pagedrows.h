@@ -1,7 +1,6 @@
 #pragma once
-// Paged rows: numbered rows of fields generated from a table of columns (the services and
-// therapies of a patient, the clinical notes, the lines of a document), shown a page at a
-// time with a pager. Every control is the one its record field is bound to (`txtDataPrest17`
+// Paged rows: numbered rows of fields generated from a table of columns (the services,
+// therapies and clinical notes of a patient), shown a page at a time with a pager. Every control is the one its record field is bound to (`txtDataPrest17`
 // for DataPrest17), limited to the field's capacity, showing the binding's cleared text,
 // and read by a screen reader as "Caption: n" ("Data: 17").
 

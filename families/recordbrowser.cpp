@@ -605,7 +605,7 @@ bool RecordBrowserForm::showOutcome(const common::CursorOutcome& outcome) {
   return false;
 }
 
-void RecordBrowserForm::cmdNuovoClick() { ClearForm(); }
+void RecordBrowserForm::cmdNuovoClick() { clearForm(); }
 
 void RecordBrowserForm::cmdDuplicaClick() {
   // The archive is checked before anything on screen changes, so a failure leaves the

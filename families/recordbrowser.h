@@ -315,7 +315,7 @@ protected:
   virtual void buildContent() = 0;
 
   // New: empties the window for a new record.
-  virtual void ClearForm() = 0;
+  virtual void clearForm() = 0;
   // The save's first step, before its checks (a document's calculation): it runs at every
   // save, also one that a check then refuses. False stops the save at once (the window has
   // said why).

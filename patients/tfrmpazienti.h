@@ -84,7 +84,7 @@ protected:
   void FormShow() override;
   void FormClose() override;
   void buildContent() override;
-  void ClearForm() override { ClearPatientForm(); }
+  void clearForm() override { ClearPatientForm(); }
   bool checkBeforeSave() override;
   void duplicateClears() override;
 

@@ -18,7 +18,7 @@ public:
 
   // New: an empty card, the price "0,00", the to-order mark unticked.
   void ClearDrugForm() { clearRecord(); }
-  void ClearForm() override { ClearDrugForm(); }
+  void clearForm() override { ClearDrugForm(); }
 
   void cmdFileClick();
   void cmdTrovaClick();

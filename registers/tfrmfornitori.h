@@ -19,7 +19,7 @@ public:
   static QStringList helpParagraphs();
 
   // New: an empty card, the re-contact mark unticked.
-  void ClearForm() override { clearRecord(); }
+  void clearForm() override { clearRecord(); }
 
   void cmdFileClick();
   void cmdTrovaClick();
@@ -30,7 +30,7 @@ public:
   void cmdPDFClick();
 
 protected:
-  void FormShow() override { ClearForm(); }
+  void FormShow() override { clearForm(); }
   void buildContent() override;
   bool checkBeforeSave() override;
 };

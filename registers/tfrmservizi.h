@@ -34,7 +34,7 @@ public:
   ValueResult calculateValue();
 
   // New: an empty card, amounts "0,00", stock and threshold "0".
-  void ClearForm() override { clearRecord(); }
+  void clearForm() override { clearRecord(); }
 
   void btnAggiungiClick() { openStockDialog(true); }
   void btnSottraiClick() { openStockDialog(false); }
@@ -47,7 +47,7 @@ public:
   void cmdSottoscortaClick();
 
 protected:
-  void FormShow() override { ClearForm(); }
+  void FormShow() override { clearForm(); }
   void buildContent() override;
   bool checkBeforeSave() override;
 

@@ -16,7 +16,6 @@
 #include <string>
 
 #include "app/startup.h"
-#include "families/pendingwindows.h"
 #include "families/searchwindow.h"
 #include "patients/tfrmpazienti.h"
 #include "registers/tfrmservizi.h"
@@ -152,8 +151,7 @@ protected:
 
   QList<QWidget*> builtWindows() {
     QList<QWidget*> list;
-    for (QWidget* w : platform::StartupRegistry::all())
-      if (!qobject_cast<families::PendingAreaWindow*>(w) && !qobject_cast<families::PendingDialog*>(w)) list << w;
+    for (QWidget* w : platform::StartupRegistry::all()) list << w;
     return list;
   }
 };

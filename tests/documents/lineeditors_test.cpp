@@ -157,7 +157,7 @@ TEST_P(EditorLines, TheSaveRefusesAValueTheRecordWouldCutIntoAnother) {
   openYear();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    editor()->ClearDocumentForm();
+    editor()->clearDocumentForm();
     fillRequired();
     for (int n = 1; n <= c.lines; ++n) {
       lines()->quantity(n)->setText(u(c.quantity));

@@ -106,7 +106,7 @@ protected:
     column->addWidget(buildStatusBar(QStringLiteral("Pronto")));
     centreBoard(board);
   }
-  void ClearForm() override { clearRecord(); }
+  void clearForm() override { clearRecord(); }
 };
 
 class RegisterFamily : public ::testing::Test {
