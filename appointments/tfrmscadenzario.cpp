@@ -301,7 +301,41 @@ QWidget* TfrmScadenzario::buildStartPanel() {
   header->addWidget(imgGuida);
   header->addWidget(imgEsci);
 
-  // The year to open.
+  QWidget* yearBox = buildYearBox(panel);
+  QWidget* calendarBox = buildCalendarBox(panel);
+  QWidget* noticeBox = buildNoticeBox(panel);
+  lblFile = platform::stateLabel(QStringLiteral("lblFile"), panel);
+
+  auto* boxes = new QHBoxLayout;
+  boxes->setSpacing(14);
+  boxes->addWidget(yearBox, 1);
+  boxes->addWidget(calendarBox, 1);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(20, 14, 20, 16);
+  layout->setSpacing(12);
+  layout->addLayout(header);
+  layout->addLayout(boxes, 1);
+  layout->addWidget(noticeBox);
+
+  setTabOrder(txtAnno, btnApri);
+  setTabOrder(btnApri, calAppuntamenti);
+  setTabOrder(calAppuntamenti, btnGiorno);
+  setTabOrder(btnGiorno, btnMese);
+  setTabOrder(btnMese, btnOK);
+  setTabOrder(btnOK, imgGuida);
+  setTabOrder(imgGuida, imgEsci);
+
+  platform::on(btnApri, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
+  platform::on(btnOK, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
+  platform::on(btnGiorno, &QAbstractButton::clicked, this, &TfrmScadenzario::btnGiornoClick);
+  platform::on(btnMese, &QAbstractButton::clicked, this, &TfrmScadenzario::btnMeseClick);
+  platform::on(imgGuida, &QAbstractButton::clicked, this, &TfrmScadenzario::imgGuidaClick);
+  platform::on(imgEsci, &QAbstractButton::clicked, this, &TfrmScadenzario::imgEsciClick);
+  return panel;
+}
+
+// The year to open: its box with the year, "Apri" and the diary's picture.
+QWidget* TfrmScadenzario::buildYearBox(QWidget* panel) {
   auto* yearBox = box(QStringLiteral("shpAnno"), panel);
   auto* lblApri = plainLabel(QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."), yearBox);
   txtAnno = new QLineEdit(yearBox);
@@ -338,8 +372,11 @@ QWidget* TfrmScadenzario::buildStartPanel() {
   yearLayout->addStretch(1);
   yearLayout->addWidget(picture, 0, Qt::AlignHCenter);
   yearLayout->addStretch(1);
+  return yearBox;
+}
 
-  // The calendar and the day's and month's appointments.
+// The calendar and the buttons of the day's and the month's appointments.
+QWidget* TfrmScadenzario::buildCalendarBox(QWidget* panel) {
   auto* calendarBox = box(QStringLiteral("shpCalendario"), panel);
   calAppuntamenti = new QCalendarWidget(calendarBox);
   calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
@@ -363,8 +400,11 @@ QWidget* TfrmScadenzario::buildStartPanel() {
                                      QStringLiteral("Scegli un giorno per vederne le scadenze."), calendarBox));
   calendarLayout->addWidget(calAppuntamenti, 1);
   calendarLayout->addLayout(calendarButtons);
+  return calendarBox;
+}
 
-  // The notice of imminent appointments.
+// The notice of imminent appointments: one of its two pictures, and OK for their list.
+QWidget* TfrmScadenzario::buildNoticeBox(QWidget* panel) {
   auto* noticeBox = box(QStringLiteral("shpAvviso"), panel);
   imgAssenti = new platform::Picture(QStringLiteral("imgAssenti"), QStringLiteral("avviso_assenti.svg"), QSize(634, 95),
                                      noticeBox);
@@ -396,35 +436,7 @@ QWidget* TfrmScadenzario::buildStartPanel() {
                                    noticeBox));
   noticeLayout->addLayout(pictures);
   noticeLayout->addLayout(okRow);
-
-  lblFile = platform::stateLabel(QStringLiteral("lblFile"), panel);
-
-  auto* boxes = new QHBoxLayout;
-  boxes->setSpacing(14);
-  boxes->addWidget(yearBox, 1);
-  boxes->addWidget(calendarBox, 1);
-  auto* layout = new QVBoxLayout(panel);
-  layout->setContentsMargins(20, 14, 20, 16);
-  layout->setSpacing(12);
-  layout->addLayout(header);
-  layout->addLayout(boxes, 1);
-  layout->addWidget(noticeBox);
-
-  setTabOrder(txtAnno, btnApri);
-  setTabOrder(btnApri, calAppuntamenti);
-  setTabOrder(calAppuntamenti, btnGiorno);
-  setTabOrder(btnGiorno, btnMese);
-  setTabOrder(btnMese, btnOK);
-  setTabOrder(btnOK, imgGuida);
-  setTabOrder(imgGuida, imgEsci);
-
-  platform::on(btnApri, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
-  platform::on(btnOK, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
-  platform::on(btnGiorno, &QAbstractButton::clicked, this, &TfrmScadenzario::btnGiornoClick);
-  platform::on(btnMese, &QAbstractButton::clicked, this, &TfrmScadenzario::btnMeseClick);
-  platform::on(imgGuida, &QAbstractButton::clicked, this, &TfrmScadenzario::imgGuidaClick);
-  platform::on(imgEsci, &QAbstractButton::clicked, this, &TfrmScadenzario::imgEsciClick);
-  return panel;
+  return noticeBox;
 }
 
 QWidget* TfrmScadenzario::buildDateRow(QList<QWidget*>& ring) {

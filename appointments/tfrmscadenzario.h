@@ -115,6 +115,9 @@ protected:
 
 private:
   QWidget* buildStartPanel();
+  QWidget* buildYearBox(QWidget* panel);
+  QWidget* buildCalendarBox(QWidget* panel);
+  QWidget* buildNoticeBox(QWidget* panel);
   QWidget* buildCardPanel();
   QWidget* buildDateRow(QList<QWidget*>& ring);
   // The notice of imminent appointments: counted afresh from "none" at every showing.

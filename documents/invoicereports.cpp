@@ -142,20 +142,46 @@ void InvoiceSummaryWindow::setVisible(bool visible) {
 }
 
 void InvoiceSummaryWindow::build() {
-  const QFont verdana12Bold = platform::font(QStringLiteral("Verdana"), 16, true);
+  QWidget* list = buildListPanel();
 
-  // The list panel.
-  auto* list = new platform::Panel(QStringLiteral("panContainer"), Qt::white, QColor(0x9C, 0xC3, 0xE6), 10, this);
-  panContainer = list;
+  auto* centre = new QWidget(this);
+  centre->setObjectName(QStringLiteral("panCentro"));
+  centre->setFixedSize(995, 692);
+  panels_ = new QStackedLayout(centre);
+  panels_->addWidget(list);
 
+  // The chooser of the month or quarter.
+  if (table_.period != SummaryPeriodKind::Year) buildChooser(centre);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addStretch(1);
+  layout->addWidget(centre, 0, Qt::AlignHCenter);
+  layout->addStretch(1);
+
+  setTabOrder(txtTrova, btnTrova);
+  setTabOrder(btnTrova, lstRecords);
+  setTabOrder(lstRecords, btnStampa);
+  setTabOrder(btnStampa, btnEsci);
+  setTabOrder(btnEsci, imgGuida);
+
+  // Enter in the find text moves to "Trova" without pressing it.
+  platform::enterMovesFocus(txtTrova, btnTrova);
+  platform::on(btnTrova, &QPushButton::clicked, this, &InvoiceSummaryWindow::btnTrovaClick);
+  platform::on(btnStampa, &QPushButton::clicked, this, &InvoiceSummaryWindow::btnStampaClick);
+  platform::on(btnEsci, &QPushButton::clicked, this, [this] { close(); });
+  platform::on(imgGuida, &QAbstractButton::clicked, this, &InvoiceSummaryWindow::imgGuidaClick);
+}
+
+// The strip at the top of the list panel: the picture, "Tipologia riepilogo:" and the title.
+QWidget* InvoiceSummaryWindow::buildTypeStrip(QWidget* list, const QFont& font) {
   auto* strip = new platform::Panel(QStringLiteral("shpTipologia"), kSlateBlue, kSlateBlue, 6, list);
   auto* imgFattura = new platform::Picture(QStringLiteral("imgFattura"), QStringLiteral("fatture.svg"), QSize(40, 40),
                                            strip);
   imgFattura->setAccessibleName(QStringLiteral("Riepilogo fatture proforma"));
   QLabel* lblTipologia =
-      textLabel(QStringLiteral("lblTipologia"), QStringLiteral("Tipologia riepilogo:"), verdana12Bold, strip);
+      textLabel(QStringLiteral("lblTipologia"), QStringLiteral("Tipologia riepilogo:"), font, strip);
   platform::setTextColour(lblTipologia, Qt::white);
-  titTipologia = textLabel(QStringLiteral("titTipologia"), table_.initialTitle, verdana12Bold, strip);
+  titTipologia = textLabel(QStringLiteral("titTipologia"), table_.initialTitle, font, strip);
   platform::setTextColour(titTipologia, kYellow);
   platform::announceValue(titTipologia, QStringLiteral("Tipologia riepilogo"));
   auto* stripRow = new QHBoxLayout(strip);
@@ -164,6 +190,55 @@ void InvoiceSummaryWindow::build() {
   stripRow->addWidget(lblTipologia);
   stripRow->addWidget(titTipologia, 1);
 
+  return strip;
+}
+
+// The totals, each caption at the left and its value at the right.
+QWidget* InvoiceSummaryWindow::buildTotals(QWidget* list, const QFont& font) {
+  auto* totals = new platform::Panel(QStringLiteral("shpTotali"), QColor(0xF4, 0xF8, 0xFC), QColor(0x9C, 0xC3, 0xE6),
+                                     6, list);
+  auto* totalsGrid = new QGridLayout(totals);
+  totalsGrid->setContentsMargins(12, 4, 12, 4);
+  totalsGrid->setVerticalSpacing(2);
+  struct Row {
+    const char* caption;
+    const char* captionName;
+    const char* valueName;
+    const char* spoken;
+    QLabel** value;
+  };
+  const Row rows[] = {
+      {"Imponibile:", "infTotImponibile", "lblTotImponibile", "Imponibile", &lblTotImponibile},
+      {"Imposta:", "infTotImposta", "lblTotImposta", "Imposta", &lblTotImposta},
+      {"Esente:", "infTotEsente", "lblTotEsente", "Esente", &lblTotEsente},
+      {"TOTALE:", "infTotale", "lblTotale", "Totale", &lblTotale},
+  };
+  int r = 0;
+  for (const Row& row : rows) {
+    QLabel* caption =
+        textLabel(QString::fromLatin1(row.captionName), QString::fromLatin1(row.caption), font, totals);
+    QLabel* value =
+        textLabel(QString::fromLatin1(row.valueName), QStringLiteral("0,00"), font, totals);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    platform::setTextColour(value, kMaroon);
+    platform::announceValue(value, QString::fromLatin1(row.spoken));
+    *row.value = value;
+    totalsGrid->addWidget(caption, r, 0);
+    totalsGrid->addWidget(value, r, 1);
+    ++r;
+  }
+  totalsGrid->setColumnStretch(1, 1);
+
+  return totals;
+}
+
+// The list panel: the strip, the instructions with the find row, the list, the totals, and
+// the count with the buttons.
+QWidget* InvoiceSummaryWindow::buildListPanel() {
+  const QFont verdana12Bold = platform::font(QStringLiteral("Verdana"), 16, true);
+  auto* list = new platform::Panel(QStringLiteral("panContainer"), Qt::white, QColor(0x9C, 0xC3, 0xE6), 10, this);
+  panContainer = list;
+  QWidget* strip = buildTypeStrip(list, verdana12Bold);
   QLabel* lblRigo01 = families::instructionLabel(
       QStringLiteral("lblRigo01"),
       QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il "
@@ -186,41 +261,7 @@ void InvoiceSummaryWindow::build() {
   lstRecords = new families::RecordList(1400, list);
   lstRecords->setAccessibleName(QStringLiteral("Fatture proforma del riepilogo"));
 
-  // The totals, each caption at the left and its value at the right.
-  auto* totals = new platform::Panel(QStringLiteral("shpTotali"), QColor(0xF4, 0xF8, 0xFC), QColor(0x9C, 0xC3, 0xE6),
-                                     6, list);
-  auto* totalsGrid = new QGridLayout(totals);
-  totalsGrid->setContentsMargins(12, 4, 12, 4);
-  totalsGrid->setVerticalSpacing(2);
-  struct Row {
-    const char* caption;
-    const char* captionName;
-    const char* valueName;
-    const char* spoken;
-    QLabel** value;
-  };
-  const Row rows[] = {
-      {"Imponibile:", "infTotImponibile", "lblTotImponibile", "Imponibile", &lblTotImponibile},
-      {"Imposta:", "infTotImposta", "lblTotImposta", "Imposta", &lblTotImposta},
-      {"Esente:", "infTotEsente", "lblTotEsente", "Esente", &lblTotEsente},
-      {"TOTALE:", "infTotale", "lblTotale", "Totale", &lblTotale},
-  };
-  int r = 0;
-  for (const Row& row : rows) {
-    QLabel* caption =
-        textLabel(QString::fromLatin1(row.captionName), QString::fromLatin1(row.caption), verdana12Bold, totals);
-    QLabel* value =
-        textLabel(QString::fromLatin1(row.valueName), QStringLiteral("0,00"), verdana12Bold, totals);
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platform::setTextColour(value, kMaroon);
-    platform::announceValue(value, QString::fromLatin1(row.spoken));
-    *row.value = value;
-    totalsGrid->addWidget(caption, r, 0);
-    totalsGrid->addWidget(value, r, 1);
-    ++r;
-  }
-  totalsGrid->setColumnStretch(1, 1);
-
+  QWidget* totals = buildTotals(list, verdana12Bold);
   auto* info = new platform::Panel(QStringLiteral("shpInfo"), kSlateBlue, kSlateBlue, 4, list);
   panInfo = textLabel(QStringLiteral("panInfo"), countText(0), platform::font(QStringLiteral("Tahoma"), 16), info);
   platform::setTextColour(panInfo, Qt::white);
@@ -256,108 +297,91 @@ void InvoiceSummaryWindow::build() {
   bottom->addWidget(btnEsci);
   listLayout->addLayout(bottom);
 
-  auto* centre = new QWidget(this);
-  centre->setObjectName(QStringLiteral("panCentro"));
-  centre->setFixedSize(995, 692);
-  panels_ = new QStackedLayout(centre);
-  panels_->addWidget(list);
+  return list;
+}
 
-  // The chooser of the month or quarter.
-  if (table_.period != SummaryPeriodKind::Year) {
-    auto* chooser =
-        new platform::Panel(QStringLiteral("panSelezione"), Qt::white, QColor(0x9C, 0xC3, 0xE6), 10, centre);
-    panSelezione = chooser;
-    auto* band = new platform::Panel(QStringLiteral("shpTitolo"), kSlateBlue, kSlateBlue, 8, chooser);
-    const QString picture = table_.period == SummaryPeriodKind::Month ? QStringLiteral("riep_mensile.svg")
-                                                                     : QStringLiteral("riep_trimestrale.svg");
-    auto* imgTitolo = new platform::Picture(QStringLiteral("imgTitolo"), picture, QSize(64, 64), band);
-    imgTitolo->setAccessibleName(table_.caption.trimmed());
-    auto* imgFatture = new platform::Picture(QStringLiteral("imgLogo"), QStringLiteral("fatture.svg"), QSize(64, 64),
-                                             band);
-    imgFatture->setAccessibleName(QStringLiteral("Fatture proforma"));
-    QLabel* heading = textLabel(QStringLiteral("lblTitolo"),
-                                table_.period == SummaryPeriodKind::Month
-                                    ? QStringLiteral("Riepilogo mensile fatture proforma")
-                                    : QStringLiteral("Riepilogo trimestrale fatture proforma"),
-                                platform::font(QStringLiteral("Verdana"), 26, true), band);
-    platform::setTextColour(heading, Qt::white);
-    auto* bandRow = new QHBoxLayout(band);
-    bandRow->setContentsMargins(16, 10, 16, 10);
-    bandRow->addWidget(imgTitolo);
-    bandRow->addWidget(heading, 1);
-    bandRow->addWidget(imgFatture);
+// The band at the top of the chooser: the period's picture, its heading and the invoices'.
+QWidget* InvoiceSummaryWindow::buildChooserBand(QWidget* chooser) {
+  auto* band = new platform::Panel(QStringLiteral("shpTitolo"), kSlateBlue, kSlateBlue, 8, chooser);
+  const QString picture = table_.period == SummaryPeriodKind::Month ? QStringLiteral("riep_mensile.svg")
+                                                                   : QStringLiteral("riep_trimestrale.svg");
+  auto* imgTitolo = new platform::Picture(QStringLiteral("imgTitolo"), picture, QSize(64, 64), band);
+  imgTitolo->setAccessibleName(table_.caption.trimmed());
+  auto* imgFatture = new platform::Picture(QStringLiteral("imgLogo"), QStringLiteral("fatture.svg"), QSize(64, 64),
+                                           band);
+  imgFatture->setAccessibleName(QStringLiteral("Fatture proforma"));
+  QLabel* heading = textLabel(QStringLiteral("lblTitolo"),
+                              table_.period == SummaryPeriodKind::Month
+                                  ? QStringLiteral("Riepilogo mensile fatture proforma")
+                                  : QStringLiteral("Riepilogo trimestrale fatture proforma"),
+                              platform::font(QStringLiteral("Verdana"), 26, true), band);
+  platform::setTextColour(heading, Qt::white);
+  auto* bandRow = new QHBoxLayout(band);
+  bandRow->setContentsMargins(16, 10, 16, 10);
+  bandRow->addWidget(imgTitolo);
+  bandRow->addWidget(heading, 1);
+  bandRow->addWidget(imgFatture);
 
-    QLabel* lblApri = textLabel(QStringLiteral("lblApri"), table_.chooserText,
-                                platform::font(QStringLiteral("Verdana"), 18), chooser);
-    lblApri->setAlignment(Qt::AlignCenter);
-    cboSelezione = new QComboBox(chooser);
-    cboSelezione->setObjectName(QStringLiteral("cboSelezione"));
-    cboSelezione->setFont(platform::font(QStringLiteral("Verdana"), 18, true));
-    cboSelezione->addItems(table_.items);
-    cboSelezione->setMinimumWidth(table_.period == SummaryPeriodKind::Month ? 260 : 480);
-    lblApri->setBuddy(cboSelezione);
-    cboSelezione->setAccessibleName(table_.period == SummaryPeriodKind::Month ? QStringLiteral("Mese")
-                                                                               : QStringLiteral("Trimestre"));
-    lblAnno = textLabel(QStringLiteral("lblAnno"), QStringLiteral("ANNO"),
-                        platform::font(QStringLiteral("Verdana"), 29, true), chooser);
-    platform::announceValue(lblAnno, QStringLiteral("Anno"));
-    btnVisualizza = platform::button(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"), chooser);
-    btnVisualizza->setFont(platform::font(QStringLiteral("Verdana"), 16, true));
-    platform::pressOnEnter(btnVisualizza);
-    icoGuida = new platform::PictureButton(QStringLiteral("icoGuida"), QStringLiteral("guida.svg"), QSize(56, 56),
-                                           QStringLiteral("Guida"), chooser);
-    icoEsci = new platform::PictureButton(QStringLiteral("icoEsci"), QStringLiteral("esci.svg"), QSize(56, 56),
-                                          QStringLiteral("Esci"), chooser);
+  return band;
+}
 
-    auto* choice = new QHBoxLayout;
-    choice->addStretch(1);
-    choice->addWidget(cboSelezione);
-    choice->addSpacing(20);
-    choice->addWidget(lblAnno);
-    choice->addStretch(1);
-    auto* foot = new QHBoxLayout;
-    foot->addWidget(icoGuida);
-    foot->addStretch(1);
-    foot->addWidget(icoEsci);
-    auto* chooserLayout = new QVBoxLayout(chooser);
-    chooserLayout->setContentsMargins(24, 24, 24, 18);
-    chooserLayout->addWidget(band);
-    chooserLayout->addStretch(2);
-    chooserLayout->addWidget(lblApri);
-    chooserLayout->addSpacing(24);
-    chooserLayout->addLayout(choice);
-    chooserLayout->addSpacing(24);
-    chooserLayout->addWidget(btnVisualizza, 0, Qt::AlignHCenter);
-    chooserLayout->addStretch(3);
-    chooserLayout->addLayout(foot);
-    panels_->addWidget(chooser);
-    panels_->setCurrentWidget(chooser);
+// The chooser of the month or quarter, with the year and "Visualizza", shown first.
+void InvoiceSummaryWindow::buildChooser(QWidget* centre) {
+  auto* chooser = new platform::Panel(QStringLiteral("panSelezione"), Qt::white, QColor(0x9C, 0xC3, 0xE6), 10, centre);
+  panSelezione = chooser;
+  QWidget* band = buildChooserBand(chooser);
+  QLabel* lblApri = textLabel(QStringLiteral("lblApri"), table_.chooserText,
+                              platform::font(QStringLiteral("Verdana"), 18), chooser);
+  lblApri->setAlignment(Qt::AlignCenter);
+  cboSelezione = new QComboBox(chooser);
+  cboSelezione->setObjectName(QStringLiteral("cboSelezione"));
+  cboSelezione->setFont(platform::font(QStringLiteral("Verdana"), 18, true));
+  cboSelezione->addItems(table_.items);
+  cboSelezione->setMinimumWidth(table_.period == SummaryPeriodKind::Month ? 260 : 480);
+  lblApri->setBuddy(cboSelezione);
+  cboSelezione->setAccessibleName(table_.period == SummaryPeriodKind::Month ? QStringLiteral("Mese")
+                                                                             : QStringLiteral("Trimestre"));
+  lblAnno = textLabel(QStringLiteral("lblAnno"), QStringLiteral("ANNO"),
+                      platform::font(QStringLiteral("Verdana"), 29, true), chooser);
+  platform::announceValue(lblAnno, QStringLiteral("Anno"));
+  btnVisualizza = platform::button(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"), chooser);
+  btnVisualizza->setFont(platform::font(QStringLiteral("Verdana"), 16, true));
+  platform::pressOnEnter(btnVisualizza);
+  icoGuida = new platform::PictureButton(QStringLiteral("icoGuida"), QStringLiteral("guida.svg"), QSize(56, 56),
+                                         QStringLiteral("Guida"), chooser);
+  icoEsci = new platform::PictureButton(QStringLiteral("icoEsci"), QStringLiteral("esci.svg"), QSize(56, 56),
+                                        QStringLiteral("Esci"), chooser);
 
-    setTabOrder(cboSelezione, btnVisualizza);
-    setTabOrder(btnVisualizza, icoGuida);
-    setTabOrder(icoGuida, icoEsci);
-    platform::on(btnVisualizza, &QPushButton::clicked, this, &InvoiceSummaryWindow::btnVisualizzaClick);
-    platform::on(icoGuida, &QAbstractButton::clicked, this, &InvoiceSummaryWindow::imgGuidaClick);
-    platform::on(icoEsci, &QAbstractButton::clicked, this, [this] { close(); });
-  }
+  auto* choice = new QHBoxLayout;
+  choice->addStretch(1);
+  choice->addWidget(cboSelezione);
+  choice->addSpacing(20);
+  choice->addWidget(lblAnno);
+  choice->addStretch(1);
+  auto* foot = new QHBoxLayout;
+  foot->addWidget(icoGuida);
+  foot->addStretch(1);
+  foot->addWidget(icoEsci);
+  auto* chooserLayout = new QVBoxLayout(chooser);
+  chooserLayout->setContentsMargins(24, 24, 24, 18);
+  chooserLayout->addWidget(band);
+  chooserLayout->addStretch(2);
+  chooserLayout->addWidget(lblApri);
+  chooserLayout->addSpacing(24);
+  chooserLayout->addLayout(choice);
+  chooserLayout->addSpacing(24);
+  chooserLayout->addWidget(btnVisualizza, 0, Qt::AlignHCenter);
+  chooserLayout->addStretch(3);
+  chooserLayout->addLayout(foot);
+  panels_->addWidget(chooser);
+  panels_->setCurrentWidget(chooser);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addStretch(1);
-  layout->addWidget(centre, 0, Qt::AlignHCenter);
-  layout->addStretch(1);
-
-  setTabOrder(txtTrova, btnTrova);
-  setTabOrder(btnTrova, lstRecords);
-  setTabOrder(lstRecords, btnStampa);
-  setTabOrder(btnStampa, btnEsci);
-  setTabOrder(btnEsci, imgGuida);
-
-  // Enter in the find text moves to "Trova" without pressing it.
-  platform::enterMovesFocus(txtTrova, btnTrova);
-  platform::on(btnTrova, &QPushButton::clicked, this, &InvoiceSummaryWindow::btnTrovaClick);
-  platform::on(btnStampa, &QPushButton::clicked, this, &InvoiceSummaryWindow::btnStampaClick);
-  platform::on(btnEsci, &QPushButton::clicked, this, [this] { close(); });
-  platform::on(imgGuida, &QAbstractButton::clicked, this, &InvoiceSummaryWindow::imgGuidaClick);
+  setTabOrder(cboSelezione, btnVisualizza);
+  setTabOrder(btnVisualizza, icoGuida);
+  setTabOrder(icoGuida, icoEsci);
+  platform::on(btnVisualizza, &QPushButton::clicked, this, &InvoiceSummaryWindow::btnVisualizzaClick);
+  platform::on(icoGuida, &QAbstractButton::clicked, this, &InvoiceSummaryWindow::imgGuidaClick);
+  platform::on(icoEsci, &QAbstractButton::clicked, this, [this] { close(); });
 }
 
 void InvoiceSummaryWindow::showEvent(QShowEvent* event) {
@@ -547,15 +571,42 @@ void TfrmStatistiche::setVisible(bool visible) {
 }
 
 void TfrmStatistiche::build() {
-  const QColor border(0x9C, 0xC3, 0xE6);
   auto* centre = new QWidget(this);
   centre->setObjectName(QStringLiteral("panCentro"));
   centre->setFixedSize(995, 692);
   panels_ = new QStackedLayout(centre);
+  QWidget* start = buildYearPanel(centre);
+  buildChartPanel(centre);
+  panels_->setCurrentWidget(start);
 
-  // The year panel.
-  auto* start = new platform::Panel(QStringLiteral("panAvvio"), Qt::white, border, 10, centre);
-  panAvvio = start;
+  auto* layout = new QVBoxLayout(this);
+  layout->addStretch(1);
+  layout->addWidget(centre, 0, Qt::AlignHCenter);
+  layout->addStretch(1);
+
+  setTabOrder(txtAnno, btnApri);
+  setTabOrder(btnApri, imgGuida);
+  setTabOrder(imgGuida, imgEsci);
+  setTabOrder(ChartStats, btnTorta);
+  setTabOrder(btnTorta, btnBarre);
+  setTabOrder(btnBarre, btnStampa);
+  setTabOrder(btnStampa, btnEsci);
+  setTabOrder(btnEsci, cmdGuida);
+
+  // Enter in the year moves to "Apri" without opening.
+  platform::enterMovesFocus(txtAnno, btnApri);
+  platform::on(btnApri, &QPushButton::clicked, this, &TfrmStatistiche::btnApriClick);
+  platform::on(btnBarre, &QPushButton::clicked, this, &TfrmStatistiche::btnBarreClick);
+  platform::on(btnTorta, &QPushButton::clicked, this, &TfrmStatistiche::btnTortaClick);
+  platform::on(btnStampa, &QPushButton::clicked, this, &TfrmStatistiche::btnStampaClick);
+  platform::on(imgGuida, &QAbstractButton::clicked, this, &TfrmStatistiche::imgGuidaClick);
+  platform::on(cmdGuida, &QAbstractButton::clicked, this, &TfrmStatistiche::imgGuidaClick);
+  platform::on(btnEsci, &QPushButton::clicked, this, [this] { close(); });
+  platform::on(imgEsci, &QAbstractButton::clicked, this, [this] { close(); });
+}
+
+// The band at the top of the year panel: the chart's picture, the title and the invoices'.
+QWidget* TfrmStatistiche::buildYearBand(QWidget* start) {
   auto* band = new platform::Panel(QStringLiteral("shpTitolo"), kSlateBlue, kSlateBlue, 8, start);
   auto* imgLogo01 =
       new platform::Picture(QStringLiteral("imgLogo01"), QStringLiteral("grafico.svg"), QSize(72, 72), band);
@@ -572,6 +623,15 @@ void TfrmStatistiche::build() {
   bandRow->addWidget(imgLogo01);
   bandRow->addWidget(imgTitolo, 1);
   bandRow->addWidget(imgLogo02);
+  return band;
+}
+
+// The year panel: the band, the year with "Apri", the help and exit pictures, and the state
+// labels of the file and of the twelve months.
+QWidget* TfrmStatistiche::buildYearPanel(QWidget* centre) {
+  auto* start = new platform::Panel(QStringLiteral("panAvvio"), Qt::white, QColor(0x9C, 0xC3, 0xE6), 10, centre);
+  panAvvio = start;
+  QWidget* band = buildYearBand(start);
 
   auto* icoOperatore =
       new platform::Picture(QStringLiteral("icoOperatore"), QStringLiteral("riep_annuale.svg"), QSize(96, 96), start);
@@ -621,8 +681,12 @@ void TfrmStatistiche::build() {
   startLayout->addLayout(startFoot);
   panels_->addWidget(start);
 
-  // The chart panel.
-  auto* chartPanel = new platform::Panel(QStringLiteral("panContainer"), Qt::white, border, 10, centre);
+  return start;
+}
+
+// The chart panel: the heading, the instructions, the chart, its buttons and the hint strip.
+QWidget* TfrmStatistiche::buildChartPanel(QWidget* centre) {
+  auto* chartPanel = new platform::Panel(QStringLiteral("panContainer"), Qt::white, QColor(0x9C, 0xC3, 0xE6), 10, centre);
   panContainer = chartPanel;
   auto* imgFattura =
       new platform::Picture(QStringLiteral("imgFattura"), QStringLiteral("grafico.svg"), QSize(48, 48), chartPanel);
@@ -683,22 +747,12 @@ void TfrmStatistiche::build() {
   chartLayout->addLayout(buttons);
   chartLayout->addWidget(info);
   panels_->addWidget(chartPanel);
-  panels_->setCurrentWidget(start);
+  addHints(chartPanel, info, imgFattura);
+  return chartPanel;
+}
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addStretch(1);
-  layout->addWidget(centre, 0, Qt::AlignHCenter);
-  layout->addStretch(1);
-
-  setTabOrder(txtAnno, btnApri);
-  setTabOrder(btnApri, imgGuida);
-  setTabOrder(imgGuida, imgEsci);
-  setTabOrder(ChartStats, btnTorta);
-  setTabOrder(btnTorta, btnBarre);
-  setTabOrder(btnBarre, btnStampa);
-  setTabOrder(btnStampa, btnEsci);
-  setTabOrder(btnEsci, cmdGuida);
-
+// What the hint strip says of each button; the background clears it.
+void TfrmStatistiche::addHints(QWidget* chartPanel, QWidget* info, QWidget* imgFattura) {
   auto* hints = new platform::StatusHint(panInfo, this);
   hints->add(btnBarre, QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a barre "
                                       "tridimensionali."));
@@ -710,16 +764,6 @@ void TfrmStatistiche::build() {
   for (QWidget* background : std::initializer_list<QWidget*>{this, chartPanel, info, ChartStats, imgFattura})
     hints->clearOn(background);
 
-  // Enter in the year moves to "Apri" without opening.
-  platform::enterMovesFocus(txtAnno, btnApri);
-  platform::on(btnApri, &QPushButton::clicked, this, &TfrmStatistiche::btnApriClick);
-  platform::on(btnBarre, &QPushButton::clicked, this, &TfrmStatistiche::btnBarreClick);
-  platform::on(btnTorta, &QPushButton::clicked, this, &TfrmStatistiche::btnTortaClick);
-  platform::on(btnStampa, &QPushButton::clicked, this, &TfrmStatistiche::btnStampaClick);
-  platform::on(imgGuida, &QAbstractButton::clicked, this, &TfrmStatistiche::imgGuidaClick);
-  platform::on(cmdGuida, &QAbstractButton::clicked, this, &TfrmStatistiche::imgGuidaClick);
-  platform::on(btnEsci, &QPushButton::clicked, this, [this] { close(); });
-  platform::on(imgEsci, &QAbstractButton::clicked, this, [this] { close(); });
 }
 
 void TfrmStatistiche::FormShow() {

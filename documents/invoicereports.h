@@ -103,6 +103,11 @@ protected:
 
 private:
   void build();
+  QWidget* buildListPanel();
+  QWidget* buildTypeStrip(QWidget* list, const QFont& font);
+  QWidget* buildTotals(QWidget* list, const QFont& font);
+  void buildChooser(QWidget* centre);
+  QWidget* buildChooserBand(QWidget* chooser);
   void FormShow();
   void FormClose();
   // The year of the summary: the editor's lblAnno for the year, the window's own otherwise.
@@ -188,6 +193,10 @@ protected:
 
 private:
   void build();
+  QWidget* buildYearPanel(QWidget* centre);
+  QWidget* buildYearBand(QWidget* start);
+  QWidget* buildChartPanel(QWidget* centre);
+  void addHints(QWidget* chartPanel, QWidget* info, QWidget* imgFattura);
   QStackedLayout* panels_ = nullptr;
   // The kind chosen last: every later chart is drawn so, also after the window was closed.
   platform::Chart::Kind chartKind_ = platform::Chart::Kind::Bar;

@@ -60,6 +60,379 @@ struct LegendEntry {
   double width;
 };
 
+
+// The frame of the chart: a white ground with a silver edge.
+void paintFrame(QPainter& painter, const QRectF& area) {
+  painter.fillRect(area, Qt::white);
+  painter.setPen(QPen(kGrid, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+// The title at the top of `free` and the foot at its bottom; `free` loses the room they take.
+void paintTitleAndFoot(QPainter& painter, const ChartText& title, const ChartText& foot, QRectF& free) {
+  if (!title.text.isEmpty()) {
+    const QFont font = chartFont(title);
+    const QFontMetricsF metrics(font, painter.device());
+    painter.setFont(font);
+    painter.setPen(title.colour);
+    painter.drawText(QRectF(free.left(), free.top(), free.width(), metrics.height()), Qt::AlignCenter, title.text);
+    free.setTop(free.top() + metrics.height() + 4);
+  }
+  if (!foot.text.isEmpty()) {
+    const QFont font = chartFont(foot);
+    const QFontMetricsF metrics(font, painter.device());
+    painter.setFont(font);
+    painter.setPen(foot.colour);
+    painter.drawText(QRectF(free.left(), free.bottom() - metrics.height(), free.width(), metrics.height()),
+                     Qt::AlignCenter, foot.text);
+    free.setBottom(free.bottom() - metrics.height() - 4);
+  }
+}
+
+// The legend's entries in rows, a new row started when the next entry would pass `room`.
+std::vector<std::vector<LegendEntry>> legendRows(const std::vector<LegendEntry>& entries, double room) {
+  std::vector<std::vector<LegendEntry>> rows(1);
+  double used = 0;
+  for (const LegendEntry& entry : entries) {
+    if (used + entry.width > room && !rows.back().empty()) {
+      rows.emplace_back();
+      used = 0;
+    }
+    rows.back().push_back(entry);
+    used += entry.width;
+  }
+  return rows;
+}
+
+// The legend at the bottom of `free`: its title, then each point's colour and label, in rows;
+// `free` ends above it.
+void paintLegend(QPainter& painter, const QString& legendTitle, const std::vector<ChartPoint>& points, QRectF& free) {
+  const QFont font = chartFont(QStringLiteral("Tahoma"), 9, false);
+  const QFont bold = chartFont(QStringLiteral("Tahoma"), 9, true);
+  const QFontMetricsF metrics(font, painter.device());
+  const QFontMetricsF boldMetrics(bold, painter.device());
+  const double swatch = metrics.height() * 0.7;
+  const double titleWidth = legendTitle.isEmpty() ? 0 : boldMetrics.horizontalAdvance(legendTitle) + 10;
+  std::vector<LegendEntry> entries;
+  for (const ChartPoint& point : points)
+    entries.push_back({point.label, point.colour, swatch + 5 + metrics.horizontalAdvance(point.label) + 14});
+  const std::vector<std::vector<LegendEntry>> rows = legendRows(entries, free.width() - 20 - titleWidth);
+  double widest = 0;
+  for (const auto& row : rows) {
+    double w = 0;
+    for (const LegendEntry& e : row) w += e.width;
+    widest = std::max(widest, w);
+  }
+  const double lineHeight = metrics.height() + 3;
+  const double boxHeight = lineHeight * static_cast<double>(rows.size()) + 6;
+  const double boxWidth = titleWidth + widest + 10;
+  const QRectF box(free.center().x() - boxWidth / 2, free.bottom() - boxHeight, boxWidth, boxHeight);
+  painter.setPen(QPen(kGrid, 0.8));
+  painter.setBrush(Qt::white);
+  painter.drawRect(box);
+  painter.setFont(bold);
+  painter.setPen(Qt::black);
+  painter.drawText(QRectF(box.left() + 6, box.top() + 3, titleWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   legendTitle);
+  painter.setFont(font);
+  double y = box.top() + 3;
+  for (const auto& row : rows) {
+    double x = box.left() + 6 + titleWidth;
+    for (const LegendEntry& e : row) {
+      const QRectF mark(x, y + (lineHeight - swatch) / 2, swatch, swatch);
+      painter.setPen(facePen(e.colour));
+      painter.setBrush(e.colour);
+      painter.drawRect(mark);
+      painter.setPen(Qt::black);
+      painter.drawText(QRectF(x + swatch + 5, y, e.width - swatch - 5, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                       e.label);
+      x += e.width;
+    }
+    y += lineHeight;
+  }
+  free.setBottom(box.top() - 6);
+}
+
+// The fonts of the marks and of the bars' axes.
+struct ChartFonts {
+  QFont mark;
+  QFontMetricsF markMetrics;
+  QFont axis;
+  QFontMetricsF axisMetrics;
+};
+
+// The value axis of the bars: from `low` to `high` in steps of `step`, zero always inside,
+// inside the room left of the plot that its widest label needs.
+struct ValueAxis {
+  double low = 0, high = 0, step = 1;
+  double labelWidth = 0;
+};
+
+ValueAxis valueAxis(const std::vector<ChartPoint>& points, const QFontMetricsF& axisMetrics) {
+  ValueAxis axis;
+  for (const ChartPoint& p : points) {
+    axis.low = std::min(axis.low, p.value);
+    axis.high = std::max(axis.high, p.value);
+  }
+  axis.step = niceStep((axis.high - axis.low) / 5);
+  axis.low = std::floor(axis.low / axis.step) * axis.step;
+  axis.high = std::max(axis.low + axis.step, std::ceil(axis.high / axis.step) * axis.step);
+  for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step)
+    axis.labelWidth = std::max(axis.labelWidth, axisMetrics.horizontalAdvance(Chart::markText(v)));
+  return axis;
+}
+
+// The bars' plot: its front rectangle, how far back the bars reach and where a value stands.
+struct BarPlot {
+  QRectF plot;
+  ValueAxis axis;
+  double depth = 14;
+  QPointF shift() const { return QPointF(depth, -depth); }
+  double yOf(double v) const { return plot.bottom() - (v - axis.low) / (axis.high - axis.low) * plot.height(); }
+};
+
+// Back wall, left wall and floor with the grid, and the values at the left of `free`.
+void paintBarWalls(QPainter& painter, const BarPlot& bars, const QRectF& free, const ChartFonts& fonts) {
+  const QRectF& plot = bars.plot;
+  const QPointF shift = bars.shift();
+  painter.setPen(QPen(kGrid, 0.8));
+  painter.setBrush(kWall);
+  painter.drawRect(plot.translated(shift));
+  painter.drawPolygon(QPolygonF({plot.topLeft(), plot.topLeft() + shift, plot.bottomLeft() + shift,
+                                 plot.bottomLeft()}));
+  painter.drawPolygon(QPolygonF({plot.bottomLeft(), plot.bottomLeft() + shift, plot.bottomRight() + shift,
+                                 plot.bottomRight()}));
+  painter.setFont(fonts.axis);
+  const ValueAxis& axis = bars.axis;
+  for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
+    const double y = bars.yOf(v);
+    painter.setPen(QPen(kGrid, 0.8));
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.left(), y) + shift);
+    painter.drawLine(QPointF(plot.left(), y) + shift, QPointF(plot.right(), y) + shift);
+    painter.setPen(kAxisText);
+    painter.drawText(QRectF(free.left(), y - fonts.axisMetrics.height() / 2, axis.labelWidth,
+                            fonts.axisMetrics.height()),
+                     Qt::AlignRight | Qt::AlignVCenter, Chart::markText(v));
+  }
+}
+
+// One bar in its slot, drawn side, top, then front, with its label under the slot and its
+// mark above the bar (below it for a negative value).
+void paintBar(QPainter& painter, const BarPlot& bars, const ChartPoint& p, int i, double slot, const QFont& labelFont,
+              const ChartFonts& fonts) {
+  const QRectF& plot = bars.plot;
+  const QPointF shift = bars.shift();
+  const double barWidth = slot * 0.62;
+  const double zero = bars.yOf(std::clamp(0.0, bars.axis.low, bars.axis.high));
+  const double x = plot.left() + slot * i + (slot - barWidth) / 2;
+  const double top = std::min(zero, bars.yOf(p.value));
+  const double bottom = std::max(zero, bars.yOf(p.value));
+  const QRectF front(x, top, barWidth, bottom - top);
+  const QColor colour = p.colour;
+  painter.setPen(facePen(colour));
+  painter.setBrush(colour.darker(140));
+  painter.drawPolygon(QPolygonF({front.topRight(), front.topRight() + shift, front.bottomRight() + shift,
+                                 front.bottomRight()}));
+  painter.setBrush(colour.lighter(125));
+  painter.drawPolygon(QPolygonF({front.topLeft(), front.topLeft() + shift, front.topRight() + shift,
+                                 front.topRight()}));
+  painter.setBrush(colour);
+  painter.drawRect(front);
+
+  painter.setPen(kAxisText);
+  painter.setFont(labelFont);
+  painter.drawText(QRectF(plot.left() + slot * i, plot.bottom() + 3, slot, fonts.axisMetrics.height()),
+                   Qt::AlignHCenter | Qt::AlignTop, p.label);
+
+  painter.setFont(fonts.mark);
+  const double markY = p.value < 0 ? front.bottom() + fonts.markMetrics.height() / 2 + 4
+                                   : front.top() - bars.depth - fonts.markMetrics.height() / 2 - 4;
+  drawMark(painter, fonts.mark, QPointF(x + barWidth / 2 + bars.depth / 2, markY), Chart::markText(p.value));
+}
+
+// The bars in `free`: the values on the left, the labels under the bars, the walls behind
+// them; nothing when the plot would be too small.
+void paintBars(QPainter& painter, const std::vector<ChartPoint>& points, const QRectF& free, const ChartFonts& fonts) {
+  BarPlot bars;
+  bars.axis = valueAxis(points, fonts.axisMetrics);
+  bars.plot = free.adjusted(bars.axis.labelWidth + 8, fonts.markMetrics.height() + 8 + bars.depth, -bars.depth - 4,
+                            -(fonts.axisMetrics.height() + 6));
+  if (bars.plot.width() < 10 || bars.plot.height() < 10) return;
+  paintBarWalls(painter, bars, free, fonts);
+
+  const int n = static_cast<int>(points.size());
+  if (n > 0) {
+    const double slot = bars.plot.width() / n;
+    // The labels under the bars, in a size that fits the narrowest slot.
+    QFont labelFont = fonts.axis;
+    double widestLabel = 0;
+    for (const ChartPoint& p : points) widestLabel = std::max(widestLabel, fonts.axisMetrics.horizontalAdvance(p.label));
+    if (widestLabel > slot - 2 && widestLabel > 0)
+      labelFont.setPixelSize(std::max(1, static_cast<int>(fonts.axis.pixelSize() * (slot - 2) / widestLabel)));
+    for (int i = 0; i < n; ++i) paintBar(painter, bars, points[static_cast<size_t>(i)], i, slot, labelFont, fonts);
+  }
+  painter.setPen(QPen(kGrid.darker(130), 1));
+  painter.drawLine(bars.plot.bottomLeft(), bars.plot.bottomRight());
+  painter.drawLine(bars.plot.bottomLeft(), bars.plot.topLeft());
+}
+
+// A slice of the pie; its angles in degrees, counter-clockwise from three o'clock, as Qt
+// counts.
+struct Slice {
+  double start, span;
+  QColor colour;
+  double value;
+};
+
+// The slices of the positive values, clockwise from twelve o'clock; one grey disc when no
+// value is positive.
+std::vector<Slice> pieSlices(const std::vector<ChartPoint>& points, double total) {
+  std::vector<Slice> slices;
+  if (total > 0) {
+    double angle = 90;
+    for (const ChartPoint& p : points) {
+      if (p.value <= 0) continue;
+      const double span = p.value / total * 360.0;
+      slices.push_back({angle - span, span, p.colour, p.value});
+      angle -= span;
+    }
+  } else {
+    slices.push_back({0, 360, QColor(0xE0, 0xE0, 0xE0), 0});
+  }
+  return slices;
+}
+
+QPointF pointOn(const QRectF& r, double degrees) {
+  const double a = degrees * M_PI / 180.0;
+  return QPointF(r.center().x() + r.width() / 2 * std::cos(a), r.center().y() - r.height() / 2 * std::sin(a));
+}
+
+// The tilted pie: its top face, the same face `depth` lower, and its centre.
+struct PieShape {
+  QPointF centre;
+  QRectF top, under;
+  double depth = 0;
+};
+
+// The rim: the front half of each slice (angles 180 to 360), from the top edge down to the
+// edge below it; then the top faces.
+void paintPieBody(QPainter& painter, const std::vector<Slice>& slices, const PieShape& pie) {
+  for (const Slice& s : slices) {
+    double a = s.start, b = s.start + s.span;
+    // Bring the slice into 0..720 so that its front part is found whichever way it wraps.
+    while (a < 0) {
+      a += 360;
+      b += 360;
+    }
+    for (double base : {0.0, 360.0}) {
+      const double from = std::max(a, base + 180), to = std::min(b, base + 360);
+      if (to <= from) continue;
+      QPainterPath rim;
+      rim.moveTo(pointOn(pie.top, from));
+      rim.arcTo(pie.top, from, to - from);
+      rim.lineTo(pointOn(pie.under, to));
+      rim.arcTo(pie.under, to, -(to - from));
+      rim.closeSubpath();
+      painter.setPen(facePen(s.colour));
+      painter.setBrush(s.colour.darker(135));
+      painter.drawPath(rim);
+    }
+  }
+  for (const Slice& s : slices) {
+    painter.setPen(facePen(s.colour));
+    painter.setBrush(s.colour);
+    if (s.span >= 360)
+      painter.drawEllipse(pie.top);
+    else
+      painter.drawPie(pie.top, static_cast<int>(std::lround(s.start * 16)), static_cast<int>(std::lround(s.span * 16)));
+  }
+}
+
+// A slice's mark: where its line leaves the pie, where it bends, its box and its text.
+struct PieMark {
+  QPointF edge, out;
+  QRectF box;
+  QString text;
+  bool right;
+};
+
+// Each slice's mark, out along the middle of its angle.
+std::vector<PieMark> pieMarks(const std::vector<Slice>& slices, const PieShape& pie, const QFontMetricsF& metrics) {
+  std::vector<PieMark> marks;
+  for (const Slice& s : slices) {
+    const double middle = s.start + s.span / 2;
+    const double a = middle * M_PI / 180.0;
+    const bool front = std::sin(a) < 0;
+    QPointF edge = pointOn(pie.top, middle);
+    if (front) edge.ry() += pie.depth;
+    const QPointF out(edge.x() + std::cos(a) * 16, edge.y() - std::sin(a) * 12);
+    const QString text = Chart::markText(s.value);
+    const double w = metrics.horizontalAdvance(text) + 8, h = metrics.height() + 2;
+    const bool right = std::cos(a) >= 0;
+    const QRectF box(right ? out.x() : out.x() - w, out.y() - h / 2, w, h);
+    marks.push_back({edge, out, box, text, right});
+  }
+  return marks;
+}
+
+// Marks on one side that would overlap are moved apart, away from the pie's middle line:
+// above it they move up, below it down, each away from its neighbour. A chain pushed above
+// `freeTop` comes down whole, under the title.
+void separateMarks(std::vector<PieMark>& marks, double middleLine, double freeTop) {
+  for (bool right : {true, false}) {
+    std::vector<PieMark*> upper, lower;
+    for (PieMark& m : marks)
+      if (m.right == right) (m.box.center().y() < middleLine ? upper : lower).push_back(&m);
+    std::sort(lower.begin(), lower.end(), [](PieMark* a, PieMark* b) { return a->box.top() < b->box.top(); });
+    for (size_t i = 1; i < lower.size(); ++i)
+      if (lower[i]->box.top() < lower[i - 1]->box.bottom() + 2) lower[i]->box.moveTop(lower[i - 1]->box.bottom() + 2);
+    std::sort(upper.begin(), upper.end(), [](PieMark* a, PieMark* b) { return a->box.bottom() > b->box.bottom(); });
+    for (size_t i = 1; i < upper.size(); ++i)
+      if (upper[i]->box.bottom() > upper[i - 1]->box.top() - 2)
+        upper[i]->box.moveBottom(upper[i - 1]->box.top() - 2);
+    if (!upper.empty() && upper.back()->box.top() < freeTop) {
+      const double down = freeTop - upper.back()->box.top();
+      for (PieMark* m : upper) m->box.translate(0, down);
+    }
+  }
+}
+
+// The pie in `free`, tilted, with its rim in front and the marks around it, each joined to
+// its edge; nothing when the pie would be too small.
+void paintPie(QPainter& painter, const std::vector<ChartPoint>& points, const QRectF& free, const ChartFonts& fonts) {
+  const double markRoom = 2 * fonts.markMetrics.height() + 14;
+  double widest = 0;
+  for (const ChartPoint& p : points) widest = std::max(widest, fonts.markMetrics.horizontalAdvance(Chart::markText(p.value)));
+  widest += 26;
+  const double tilt = 0.62;
+  const double rx = std::min(free.width() / 2 - widest, 0.85 * (free.height() - 2 * markRoom) / (2 * tilt + 0.15));
+  if (rx < 10) return;
+  const double ry = rx * tilt;
+  PieShape pie;
+  pie.depth = rx * 0.15;
+  pie.centre = QPointF(free.center().x(), free.center().y() - pie.depth / 2);
+  pie.top = QRectF(pie.centre.x() - rx, pie.centre.y() - ry, 2 * rx, 2 * ry);
+  pie.under = pie.top.translated(0, pie.depth);
+
+  double total = 0;
+  for (const ChartPoint& p : points)
+    if (p.value > 0) total += p.value;
+  const std::vector<Slice> slices = pieSlices(points, total);
+  paintPieBody(painter, slices, pie);
+
+  painter.setFont(fonts.mark);
+  if (total <= 0) return;
+  std::vector<PieMark> marks = pieMarks(slices, pie, fonts.markMetrics);
+  separateMarks(marks, pie.centre.y() + pie.depth / 2, free.top());
+  for (const PieMark& m : marks) {
+    const QPointF join(m.right ? m.box.left() : m.box.right(), m.box.center().y());
+    painter.setPen(QPen(kMarkBorder, 0.8));
+    painter.drawLine(m.edge, m.out);
+    painter.drawLine(m.out, join);
+    drawMark(painter, fonts.mark, m.box.center(), m.text);
+  }
+}
 }  // namespace
 
 Chart::Chart(const QString& objectName, QWidget* parent) : QWidget(parent) {
@@ -152,317 +525,20 @@ void Chart::paint(QPainter& painter, const QRectF& rect) const {
   painter.translate(rect.topLeft());
   painter.scale(scale, scale);
   const QRectF area(0, 0, rect.width() / scale, rect.height() / scale);
-
-  painter.fillRect(area, Qt::white);
-  painter.setPen(QPen(kGrid, 1));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+  paintFrame(painter, area);
 
   QRectF free = area.adjusted(10, 6, -10, -6);
-
-  // Title at the top, foot at the bottom.
-  if (!title_.text.isEmpty()) {
-    const QFont font = chartFont(title_);
-    const QFontMetricsF metrics(font, painter.device());
-    painter.setFont(font);
-    painter.setPen(title_.colour);
-    painter.drawText(QRectF(free.left(), free.top(), free.width(), metrics.height()), Qt::AlignCenter, title_.text);
-    free.setTop(free.top() + metrics.height() + 4);
-  }
-  if (!foot_.text.isEmpty()) {
-    const QFont font = chartFont(foot_);
-    const QFontMetricsF metrics(font, painter.device());
-    painter.setFont(font);
-    painter.setPen(foot_.colour);
-    painter.drawText(QRectF(free.left(), free.bottom() - metrics.height(), free.width(), metrics.height()),
-                     Qt::AlignCenter, foot_.text);
-    free.setBottom(free.bottom() - metrics.height() - 4);
-  }
-
-  // The legend above the foot: its title, then each point's colour and label, in rows.
-  {
-    const QFont font = chartFont(QStringLiteral("Tahoma"), 9, false);
-    const QFont bold = chartFont(QStringLiteral("Tahoma"), 9, true);
-    const QFontMetricsF metrics(font, painter.device());
-    const QFontMetricsF boldMetrics(bold, painter.device());
-    const double swatch = metrics.height() * 0.7;
-    const double titleWidth = legendTitle_.isEmpty() ? 0 : boldMetrics.horizontalAdvance(legendTitle_) + 10;
-    std::vector<LegendEntry> entries;
-    for (const ChartPoint& point : points_)
-      entries.push_back({point.label, point.colour, swatch + 5 + metrics.horizontalAdvance(point.label) + 14});
-    const double room = free.width() - 20 - titleWidth;
-    std::vector<std::vector<LegendEntry>> rows(1);
-    double used = 0;
-    for (const LegendEntry& entry : entries) {
-      if (used + entry.width > room && !rows.back().empty()) {
-        rows.emplace_back();
-        used = 0;
-      }
-      rows.back().push_back(entry);
-      used += entry.width;
-    }
-    double widest = 0;
-    for (const auto& row : rows) {
-      double w = 0;
-      for (const LegendEntry& e : row) w += e.width;
-      widest = std::max(widest, w);
-    }
-    const double lineHeight = metrics.height() + 3;
-    const double boxHeight = lineHeight * static_cast<double>(rows.size()) + 6;
-    const double boxWidth = titleWidth + widest + 10;
-    const QRectF box(free.center().x() - boxWidth / 2, free.bottom() - boxHeight, boxWidth, boxHeight);
-    painter.setPen(QPen(kGrid, 0.8));
-    painter.setBrush(Qt::white);
-    painter.drawRect(box);
-    painter.setFont(bold);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(box.left() + 6, box.top() + 3, titleWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     legendTitle_);
-    painter.setFont(font);
-    double y = box.top() + 3;
-    for (const auto& row : rows) {
-      double x = box.left() + 6 + titleWidth;
-      for (const LegendEntry& e : row) {
-        const QRectF mark(x, y + (lineHeight - swatch) / 2, swatch, swatch);
-        painter.setPen(facePen(e.colour));
-        painter.setBrush(e.colour);
-        painter.drawRect(mark);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(x + swatch + 5, y, e.width - swatch - 5, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         e.label);
-        x += e.width;
-      }
-      y += lineHeight;
-    }
-    free.setBottom(box.top() - 6);
-  }
+  paintTitleAndFoot(painter, title_, foot_, free);
+  paintLegend(painter, legendTitle_, points_, free);
 
   const QFont markFont = chartFont(QStringLiteral("Tahoma"), 8, false);
-  const QFontMetricsF markMetrics(markFont, painter.device());
-
-  if (kind_ == Kind::Bar) {
-    // Axes: the values on the left, the labels under the bars, the walls behind them.
-    const QFont axisFont = chartFont(QStringLiteral("Tahoma"), 8, false);
-    const QFontMetricsF axisMetrics(axisFont, painter.device());
-    double low = 0, high = 0;
-    for (const ChartPoint& p : points_) {
-      low = std::min(low, p.value);
-      high = std::max(high, p.value);
-    }
-    const double step = niceStep((high - low) / 5);
-    low = std::floor(low / step) * step;
-    high = std::max(low + step, std::ceil(high / step) * step);
-    double labelWidth = 0;
-    for (double v = low; v <= high + step / 2; v += step)
-      labelWidth = std::max(labelWidth, axisMetrics.horizontalAdvance(markText(v)));
-
-    const double depth = 14;
-    QRectF plot = free.adjusted(labelWidth + 8, markMetrics.height() + 8 + depth, -depth - 4,
-                                -(axisMetrics.height() + 6));
-    if (plot.width() < 10 || plot.height() < 10) {
-      painter.restore();
-      return;
-    }
-    auto yOf = [&](double v) { return plot.bottom() - (v - low) / (high - low) * plot.height(); };
-
-    // Back wall, left wall and floor, with the grid.
-    const QPointF shift(depth, -depth);
-    painter.setPen(QPen(kGrid, 0.8));
-    painter.setBrush(kWall);
-    painter.drawRect(plot.translated(shift));
-    painter.drawPolygon(QPolygonF({plot.topLeft(), plot.topLeft() + shift, plot.bottomLeft() + shift,
-                                   plot.bottomLeft()}));
-    painter.drawPolygon(QPolygonF({plot.bottomLeft(), plot.bottomLeft() + shift, plot.bottomRight() + shift,
-                                   plot.bottomRight()}));
-    painter.setFont(axisFont);
-    for (double v = low; v <= high + step / 2; v += step) {
-      const double y = yOf(v);
-      painter.setPen(QPen(kGrid, 0.8));
-      painter.drawLine(QPointF(plot.left(), y), QPointF(plot.left(), y) + shift);
-      painter.drawLine(QPointF(plot.left(), y) + shift, QPointF(plot.right(), y) + shift);
-      painter.setPen(kAxisText);
-      painter.drawText(QRectF(free.left(), y - axisMetrics.height() / 2, labelWidth, axisMetrics.height()),
-                       Qt::AlignRight | Qt::AlignVCenter, markText(v));
-    }
-
-    const int n = static_cast<int>(points_.size());
-    if (n > 0) {
-      const double slot = plot.width() / n;
-      const double barWidth = slot * 0.62;
-      // The labels under the bars, in a size that fits the narrowest slot.
-      QFont labelFont = axisFont;
-      double widestLabel = 0;
-      for (const ChartPoint& p : points_) widestLabel = std::max(widestLabel, axisMetrics.horizontalAdvance(p.label));
-      if (widestLabel > slot - 2 && widestLabel > 0)
-        labelFont.setPixelSize(std::max(1, static_cast<int>(axisFont.pixelSize() * (slot - 2) / widestLabel)));
-      const double zero = yOf(std::clamp(0.0, low, high));
-      for (int i = 0; i < n; ++i) {
-        const ChartPoint& p = points_[static_cast<size_t>(i)];
-        const double x = plot.left() + slot * i + (slot - barWidth) / 2;
-        const double top = std::min(zero, yOf(p.value));
-        const double bottom = std::max(zero, yOf(p.value));
-        const QRectF front(x, top, barWidth, bottom - top);
-        const QColor colour = p.colour;
-        // Side, top, then front.
-        painter.setPen(facePen(colour));
-        painter.setBrush(colour.darker(140));
-        painter.drawPolygon(QPolygonF({front.topRight(), front.topRight() + shift, front.bottomRight() + shift,
-                                       front.bottomRight()}));
-        painter.setBrush(colour.lighter(125));
-        painter.drawPolygon(QPolygonF({front.topLeft(), front.topLeft() + shift, front.topRight() + shift,
-                                       front.topRight()}));
-        painter.setBrush(colour);
-        painter.drawRect(front);
-
-        painter.setPen(kAxisText);
-        painter.setFont(labelFont);
-        painter.drawText(QRectF(plot.left() + slot * i, plot.bottom() + 3, slot, axisMetrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, p.label);
-
-        // The mark above the bar (below it for a negative value).
-        painter.setFont(markFont);
-        const double markY = p.value < 0 ? front.bottom() + markMetrics.height() / 2 + 4
-                                         : front.top() - depth - markMetrics.height() / 2 - 4;
-        drawMark(painter, markFont, QPointF(x + barWidth / 2 + depth / 2, markY), markText(p.value));
-      }
-    }
-    painter.setPen(QPen(kGrid.darker(130), 1));
-    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    painter.drawLine(plot.bottomLeft(), plot.topLeft());
-  } else {
-    // The pie, tilted, with its rim in front; the marks around it.
-    const double markRoom = 2 * markMetrics.height() + 14;
-    const double widest = [&] {
-      double w = 0;
-      for (const ChartPoint& p : points_) w = std::max(w, markMetrics.horizontalAdvance(markText(p.value)));
-      return w + 26;
-    }();
-    const double tilt = 0.62;
-    double rx = std::min(free.width() / 2 - widest, 0.85 * (free.height() - 2 * markRoom) / (2 * tilt + 0.15));
-    if (rx < 10) {
-      painter.restore();
-      return;
-    }
-    const double ry = rx * tilt;
-    const double depth = rx * 0.15;
-    const QPointF centre(free.center().x(), free.center().y() - depth / 2);
-    const QRectF top(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
-    const QRectF under = top.translated(0, depth);
-
-    double total = 0;
-    for (const ChartPoint& p : points_)
-      if (p.value > 0) total += p.value;
-
-    struct Slice {
-      double start, span;  // degrees, counter-clockwise from three o'clock, as Qt counts
-      QColor colour;
-      double value;
-    };
-    std::vector<Slice> slices;
-    if (total > 0) {
-      double angle = 90;  // from twelve o'clock, clockwise
-      for (const ChartPoint& p : points_) {
-        if (p.value <= 0) continue;
-        const double span = p.value / total * 360.0;
-        slices.push_back({angle - span, span, p.colour, p.value});
-        angle -= span;
-      }
-    } else {
-      slices.push_back({0, 360, QColor(0xE0, 0xE0, 0xE0), 0});
-    }
-
-    auto pointOn = [](const QRectF& r, double degrees) {
-      const double a = degrees * M_PI / 180.0;
-      return QPointF(r.center().x() + r.width() / 2 * std::cos(a), r.center().y() - r.height() / 2 * std::sin(a));
-    };
-
-    // The rim: the front half of each slice (angles 180 to 360), from the top edge down to the
-    // edge below it.
-    for (const Slice& s : slices) {
-      double a = s.start, b = s.start + s.span;
-      // Bring the slice into 0..720 so that its front part is found whichever way it wraps.
-      while (a < 0) {
-        a += 360;
-        b += 360;
-      }
-      for (double base : {0.0, 360.0}) {
-        const double from = std::max(a, base + 180), to = std::min(b, base + 360);
-        if (to <= from) continue;
-        QPainterPath rim;
-        rim.moveTo(pointOn(top, from));
-        rim.arcTo(top, from, to - from);
-        rim.lineTo(pointOn(under, to));
-        rim.arcTo(under, to, -(to - from));
-        rim.closeSubpath();
-        painter.setPen(facePen(s.colour));
-        painter.setBrush(s.colour.darker(135));
-        painter.drawPath(rim);
-      }
-    }
-    for (const Slice& s : slices) {
-      painter.setPen(facePen(s.colour));
-      painter.setBrush(s.colour);
-      if (s.span >= 360)
-        painter.drawEllipse(top);
-      else
-        painter.drawPie(top, static_cast<int>(std::lround(s.start * 16)), static_cast<int>(std::lround(s.span * 16)));
-    }
-
-    // A mark for each slice, out along the middle of its angle, joined to its edge. Marks on
-    // one side that would overlap are moved apart, away from the pie's middle line.
-    painter.setFont(markFont);
-    if (total > 0) {
-      struct Mark {
-        QPointF edge, out;
-        QRectF box;
-        QString text;
-        bool right;
-      };
-      std::vector<Mark> marks;
-      for (const Slice& s : slices) {
-        const double middle = s.start + s.span / 2;
-        const double a = middle * M_PI / 180.0;
-        const bool front = std::sin(a) < 0;
-        QPointF edge = pointOn(top, middle);
-        if (front) edge.ry() += depth;
-        const QPointF out(edge.x() + std::cos(a) * 16, edge.y() - std::sin(a) * 12);
-        const QString text = markText(s.value);
-        const double w = markMetrics.horizontalAdvance(text) + 8, h = markMetrics.height() + 2;
-        const bool right = std::cos(a) >= 0;
-        const QRectF box(right ? out.x() : out.x() - w, out.y() - h / 2, w, h);
-        marks.push_back({edge, out, box, text, right});
-      }
-      for (bool right : {true, false}) {
-        std::vector<Mark*> side;
-        for (Mark& m : marks)
-          if (m.right == right) side.push_back(&m);
-        const double middleLine = centre.y() + depth / 2;
-        // Above the middle line marks move up, below it down, each away from its neighbour.
-        std::vector<Mark*> upper, lower;
-        for (Mark* m : side) (m->box.center().y() < middleLine ? upper : lower).push_back(m);
-        std::sort(lower.begin(), lower.end(), [](Mark* a, Mark* b) { return a->box.top() < b->box.top(); });
-        for (size_t i = 1; i < lower.size(); ++i)
-          if (lower[i]->box.top() < lower[i - 1]->box.bottom() + 2)
-            lower[i]->box.moveTop(lower[i - 1]->box.bottom() + 2);
-        std::sort(upper.begin(), upper.end(), [](Mark* a, Mark* b) { return a->box.bottom() > b->box.bottom(); });
-        for (size_t i = 1; i < upper.size(); ++i)
-          if (upper[i]->box.bottom() > upper[i - 1]->box.top() - 2)
-            upper[i]->box.moveBottom(upper[i - 1]->box.top() - 2);
-        // A chain pushed above the free area comes down whole, under the title.
-        if (!upper.empty() && upper.back()->box.top() < free.top()) {
-          const double down = free.top() - upper.back()->box.top();
-          for (Mark* m : upper) m->box.translate(0, down);
-        }
-      }
-      for (const Mark& m : marks) {
-        const QPointF join(m.right ? m.box.left() : m.box.right(), m.box.center().y());
-        painter.setPen(QPen(kMarkBorder, 0.8));
-        painter.drawLine(m.edge, m.out);
-        painter.drawLine(m.out, join);
-        drawMark(painter, markFont, m.box.center(), m.text);
-      }
-    }
-  }
+  const QFont axisFont = chartFont(QStringLiteral("Tahoma"), 8, false);
+  const ChartFonts fonts{markFont, QFontMetricsF(markFont, painter.device()), axisFont,
+                         QFontMetricsF(axisFont, painter.device())};
+  if (kind_ == Kind::Bar)
+    paintBars(painter, points_, free, fonts);
+  else
+    paintPie(painter, points_, free, fonts);
   painter.restore();
 }
 

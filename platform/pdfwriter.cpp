@@ -233,6 +233,209 @@ private:
   std::vector<qsizetype> offsets_;
 };
 
+
+// A picture as the pages use it: its image object and the number of its /Im name.
+struct PictureUse {
+  int object;
+  int index;
+};
+
+// A picture is stored once per image and drawn size.
+QByteArray pictureKey(const LaidOutShape& s) {
+  return QByteArray::number(s.picture.cacheKey()) + ' ' + QByteArray::number(qRound(s.rect.width() * 10)) + ' ' +
+         QByteArray::number(qRound(s.rect.height() * 10));
+}
+
+// The numbers of the file's objects, given before any is written: catalog, page tree and
+// information, each font used, each picture, then each page followed by its content stream.
+struct PdfObjects {
+  int catalog = 0;
+  int pageTree = 0;
+  int info = 0;
+  int fontObject[stdfont::kFaceCount] = {};
+  QHash<QByteArray, PictureUse> pictureOf;
+  std::vector<std::pair<int, Picture>> pictures;
+  std::vector<int> pageObjects;
+};
+
+PdfObjects numberObjects(Writer& w, const ReportDocument& doc) {
+  PdfObjects objects;
+  objects.catalog = w.reserve();
+  objects.pageTree = w.reserve();
+  objects.info = w.reserve();
+  for (const LaidOutPage& page : doc.pages)
+    for (const LaidOutRun& run : page.runs) {
+      const int face = static_cast<int>(stdfont::faceOf(run.font));
+      if (!objects.fontObject[face]) objects.fontObject[face] = w.reserve();
+    }
+  for (const LaidOutPage& page : doc.pages)
+    for (const LaidOutShape& s : page.shapes) {
+      if (s.kind != LaidOutShape::Kind::Picture || s.picture.isNull() || s.rect.isEmpty()) continue;
+      const QByteArray key = pictureKey(s);
+      if (objects.pictureOf.contains(key)) continue;
+      const int object = w.reserve();
+      objects.pictureOf.insert(key, {object, static_cast<int>(objects.pictures.size()) + 1});
+      objects.pictures.emplace_back(object, encodedPicture(s.picture, s.rect.size()));
+    }
+  for (size_t i = 0; i < doc.pages.size(); ++i) {
+    objects.pageObjects.push_back(w.reserve());
+    w.reserve();  // its content stream
+  }
+  return objects;
+}
+
+void writeCatalog(Writer& w, const PdfObjects& objects, const QString& title, const PdfSettings& settings) {
+  w.begin(objects.catalog);
+  w.out() << "<< /Type /Catalog /Pages " << objects.pageTree << " 0 R";
+  if ((settings.displayDocTitle && !title.isEmpty()) || settings.noPrintScaling) {
+    w.out() << " /ViewerPreferences <<";
+    if (settings.displayDocTitle && !title.isEmpty()) w.out() << " /DisplayDocTitle true";
+    if (settings.noPrintScaling) w.out() << " /PrintScaling /None";
+    w.out() << " >>";
+  }
+  w.out() << " >>\n";
+  w.end();
+}
+
+void writePageTree(Writer& w, const PdfObjects& objects) {
+  w.begin(objects.pageTree);
+  w.out() << "<< /Type /Pages /Kids [";
+  for (const int p : objects.pageObjects) w.out() << p << " 0 R ";
+  w.out() << "] /Count " << static_cast<int>(objects.pageObjects.size()) << " >>\n";
+  w.end();
+}
+
+// The document information: the entries given, then the dates.
+void writeInfo(Writer& w, const PdfObjects& objects, const QString& title, const PdfSettings& settings) {
+  w.begin(objects.info);
+  w.out() << "<<";
+  const auto entry = [&](const char* key, const QString& value) {
+    if (!value.isEmpty()) w.out() << " /" << key << ' ' << infoString(value);
+  };
+  entry("Title", title);
+  entry("Subject", settings.subject);
+  entry("Author", settings.author);
+  entry("Creator", settings.creator);
+  entry("Producer", settings.producer);
+  const QByteArray date = pdfDate(settings.moment.isValid() ? settings.moment : QDateTime::currentDateTime());
+  w.out() << " /CreationDate " << date << " /ModDate " << date << " >>\n";
+  w.end();
+}
+
+// Each standard font used, with its widths sixteen to a line.
+void writeFonts(Writer& w, const PdfObjects& objects) {
+  for (int face = 0; face < stdfont::kFaceCount; ++face) {
+    if (!objects.fontObject[face]) continue;
+    const auto f = static_cast<stdfont::Face>(face);
+    w.begin(objects.fontObject[face]);
+    w.out() << "<< /Type /Font /Subtype /Type1 /BaseFont /" << stdfont::pdfName(f)
+            << " /FirstChar 32 /LastChar 255 /Widths [";
+    const stdfont::WidthTable& widths = stdfont::widths(f);
+    for (size_t i = 0; i < widths.size(); ++i) {
+      if (i % 16 == 0) w.out() << '\n';
+      w.out() << static_cast<int>(widths[i]) << ' ';
+    }
+    w.out() << "]\n/Encoding /WinAnsiEncoding >>\n";
+    w.end();
+  }
+}
+
+void writePictures(Writer& w, const PdfObjects& objects) {
+  for (const auto& [object, picture] : objects.pictures) {
+    QByteArray dictionary = "/Type /XObject /Subtype /Image /Width " + QByteArray::number(picture.width) +
+                            " /Height " + QByteArray::number(picture.height) + " /ColorSpace " +
+                            (picture.components == 1 ? "/DeviceGray" : "/DeviceRGB") + " /BitsPerComponent 8";
+    if (picture.jpeg) dictionary += " /Filter /DCTDecode";
+    w.stream(object, dictionary, picture.data);
+  }
+}
+
+// The resources every page shares: the fonts used and the pictures.
+QByteArray pageResources(const PdfObjects& objects) {
+  QByteArray resources = "<< /ProcSet [/PDF /Text /ImageB /ImageC]";
+  bool anyFont = false;
+  for (int face = 0; face < stdfont::kFaceCount; ++face) {
+    if (!objects.fontObject[face]) continue;
+    if (!anyFont) resources += " /Font <<";
+    anyFont = true;
+    resources += " /F" + QByteArray::number(face + 1) + ' ' + QByteArray::number(objects.fontObject[face]) + " 0 R";
+  }
+  if (anyFont) resources += " >>";
+  if (!objects.pictures.empty()) {
+    resources += " /XObject <<";
+    for (auto it = objects.pictureOf.cbegin(); it != objects.pictureOf.cend(); ++it)
+      resources += " /Im" + QByteArray::number(it->index) + ' ' + QByteArray::number(it->object) + " 0 R";
+    resources += " >>";
+  }
+  resources += " >>";
+  return resources;
+}
+
+// A shape of a page whose height is `height`, in PDF's upward coordinates.
+void appendShape(Out& s, const LaidOutShape& shape, double height, const PdfObjects& objects) {
+  const QRectF& r = shape.rect;
+  switch (shape.kind) {
+    case LaidOutShape::Kind::Fill:
+      s << "q ";
+      appendColour(s, shape.colour, "rg");
+      s << r.left() << ' ' << height - r.bottom() << ' ' << r.width() << ' ' << r.height() << " re f Q\n";
+      break;
+    case LaidOutShape::Kind::Frame:
+      s << "q ";
+      appendColour(s, shape.colour, "RG");
+      s << shape.width << " w 0 J 0 j " << r.left() << ' ' << height - r.bottom() << ' ' << r.width() << ' '
+        << r.height() << " re S Q\n";
+      break;
+    case LaidOutShape::Kind::Line:
+      s << "q ";
+      appendColour(s, shape.colour, "RG");
+      s << shape.width << " w 0 J " << r.left() << ' ' << height - r.top() << " m " << r.right() << ' '
+        << height - r.bottom() << " l S Q\n";
+      break;
+    case LaidOutShape::Kind::Picture: {
+      if (shape.picture.isNull() || r.isEmpty()) break;
+      const PictureUse use = objects.pictureOf.value(pictureKey(shape));
+      s << "q " << r.width() << " 0 0 " << r.height() << ' ' << r.left() << ' ' << height - r.bottom()
+        << " cm /Im" << use.index << " Do Q\n";
+      break;
+    }
+  }
+}
+
+// A page's content stream: its shapes, then its runs of text, each clipped to its box.
+QByteArray pageContent(const LaidOutPage& page, const PdfObjects& objects) {
+  const double height = page.paperPt.height();
+  QByteArray stream;
+  stream.reserve(qsizetype(page.runs.size()) * 120 + qsizetype(page.shapes.size()) * 60 + 64);
+  Out s{stream};
+  for (const LaidOutShape& shape : page.shapes) appendShape(s, shape, height, objects);
+  for (const LaidOutRun& run : page.runs) {
+    const QRectF& c = run.clip;
+    s << "q " << c.left() << ' ' << height - c.bottom() << ' ' << c.width() << ' ' << c.height() << " re W n\nBT /F"
+      << static_cast<int>(stdfont::faceOf(run.font)) + 1 << ' ' << run.font.points << " Tf ";
+    appendColour(s, run.colour, "rg");
+    s << run.origin.x() << ' ' << height - run.origin.y() << " Td ";
+    appendLiteral(stream, stdfont::winAnsi(run.text));
+    s << " Tj ET Q\n";
+  }
+  return stream;
+}
+
+// Each page's object, then its content stream.
+void writePages(Writer& w, const ReportDocument& doc, const PdfObjects& objects) {
+  const QByteArray resources = pageResources(objects);
+  for (size_t i = 0; i < doc.pages.size(); ++i) {
+    const LaidOutPage& page = doc.pages[i];
+    const int pageObject = objects.pageObjects[i];
+    const int content = pageObject + 1;
+    w.begin(pageObject);
+    w.out() << "<< /Type /Page /Parent " << objects.pageTree << " 0 R /MediaBox [0 0 " << page.paperPt.width() << ' '
+            << page.paperPt.height() << "] /Resources " << resources << " /Contents " << content << " 0 R >>\n";
+    w.end();
+    w.stream(content, QByteArray(), pageContent(page, objects));
+  }
+}
+
 }  // namespace
 
 QByteArray pdfBytes(const ReportDocument& document) { return pdfBytes(document, PdfSettings{}); }
@@ -250,177 +453,15 @@ QByteArray pdfBytes(const ReportDocument& source, const PdfSettings& settings) {
   Writer w;
   w.bytes.reserve(4096);
   w.bytes.append("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
-  const int catalog = w.reserve();
-  const int pageTree = w.reserve();
-  const int info = w.reserve();
-
-  // Fonts used, each once.
-  int fontObject[stdfont::kFaceCount] = {};
-  for (const LaidOutPage& page : doc->pages)
-    for (const LaidOutRun& run : page.runs) {
-      const int face = static_cast<int>(stdfont::faceOf(run.font));
-      if (!fontObject[face]) fontObject[face] = w.reserve();
-    }
-  // Pictures, each once per image and drawn size.
-  struct PictureUse {
-    int object;
-    int index;
-  };
-  QHash<QByteArray, PictureUse> pictureOf;
-  std::vector<std::pair<int, Picture>> pictures;
-  const auto pictureKey = [](const LaidOutShape& s) {
-    return QByteArray::number(s.picture.cacheKey()) + ' ' + QByteArray::number(qRound(s.rect.width() * 10)) + ' ' +
-           QByteArray::number(qRound(s.rect.height() * 10));
-  };
-  for (const LaidOutPage& page : doc->pages)
-    for (const LaidOutShape& s : page.shapes) {
-      if (s.kind != LaidOutShape::Kind::Picture || s.picture.isNull() || s.rect.isEmpty()) continue;
-      const QByteArray key = pictureKey(s);
-      if (pictureOf.contains(key)) continue;
-      const int object = w.reserve();
-      pictureOf.insert(key, {object, static_cast<int>(pictures.size()) + 1});
-      pictures.emplace_back(object, encodedPicture(s.picture, s.rect.size()));
-    }
-  std::vector<int> pageObjects;
-  for (size_t i = 0; i < doc->pages.size(); ++i) {
-    pageObjects.push_back(w.reserve());
-    w.reserve();  // its content stream
-  }
-
-  // Catalog.
+  const PdfObjects objects = numberObjects(w, *doc);
   const QString title = settings.title.isEmpty() ? doc->title : settings.title;
-  w.begin(catalog);
-  w.out() << "<< /Type /Catalog /Pages " << pageTree << " 0 R";
-  if ((settings.displayDocTitle && !title.isEmpty()) || settings.noPrintScaling) {
-    w.out() << " /ViewerPreferences <<";
-    if (settings.displayDocTitle && !title.isEmpty()) w.out() << " /DisplayDocTitle true";
-    if (settings.noPrintScaling) w.out() << " /PrintScaling /None";
-    w.out() << " >>";
-  }
-  w.out() << " >>\n";
-  w.end();
-
-  // Page tree.
-  w.begin(pageTree);
-  w.out() << "<< /Type /Pages /Kids [";
-  for (const int p : pageObjects) w.out() << p << " 0 R ";
-  w.out() << "] /Count " << static_cast<int>(pageObjects.size()) << " >>\n";
-  w.end();
-
-  // Document information.
-  w.begin(info);
-  w.out() << "<<";
-  const auto entry = [&](const char* key, const QString& value) {
-    if (!value.isEmpty()) w.out() << " /" << key << ' ' << infoString(value);
-  };
-  entry("Title", title);
-  entry("Subject", settings.subject);
-  entry("Author", settings.author);
-  entry("Creator", settings.creator);
-  entry("Producer", settings.producer);
-  const QByteArray date = pdfDate(settings.moment.isValid() ? settings.moment : QDateTime::currentDateTime());
-  w.out() << " /CreationDate " << date << " /ModDate " << date << " >>\n";
-  w.end();
-
-  // Fonts.
-  for (int face = 0; face < stdfont::kFaceCount; ++face) {
-    if (!fontObject[face]) continue;
-    const auto f = static_cast<stdfont::Face>(face);
-    w.begin(fontObject[face]);
-    w.out() << "<< /Type /Font /Subtype /Type1 /BaseFont /" << stdfont::pdfName(f)
-            << " /FirstChar 32 /LastChar 255 /Widths [";
-    const stdfont::WidthTable& widths = stdfont::widths(f);
-    for (size_t i = 0; i < widths.size(); ++i) {
-      if (i % 16 == 0) w.out() << '\n';
-      w.out() << static_cast<int>(widths[i]) << ' ';
-    }
-    w.out() << "]\n/Encoding /WinAnsiEncoding >>\n";
-    w.end();
-  }
-
-  // Pictures.
-  for (const auto& [object, picture] : pictures) {
-    QByteArray dictionary = "/Type /XObject /Subtype /Image /Width " + QByteArray::number(picture.width) +
-                            " /Height " + QByteArray::number(picture.height) + " /ColorSpace " +
-                            (picture.components == 1 ? "/DeviceGray" : "/DeviceRGB") + " /BitsPerComponent 8";
-    if (picture.jpeg) dictionary += " /Filter /DCTDecode";
-    w.stream(object, dictionary, picture.data);
-  }
-
-  // The resources every page shares.
-  QByteArray resources = "<< /ProcSet [/PDF /Text /ImageB /ImageC]";
-  bool anyFont = false;
-  for (int face = 0; face < stdfont::kFaceCount; ++face) {
-    if (!fontObject[face]) continue;
-    if (!anyFont) resources += " /Font <<";
-    anyFont = true;
-    resources += " /F" + QByteArray::number(face + 1) + ' ' + QByteArray::number(fontObject[face]) + " 0 R";
-  }
-  if (anyFont) resources += " >>";
-  if (!pictures.empty()) {
-    resources += " /XObject <<";
-    for (auto it = pictureOf.cbegin(); it != pictureOf.cend(); ++it)
-      resources += " /Im" + QByteArray::number(it->index) + ' ' + QByteArray::number(it->object) + " 0 R";
-    resources += " >>";
-  }
-  resources += " >>";
-
-  // Pages and their content.
-  for (size_t i = 0; i < doc->pages.size(); ++i) {
-    const LaidOutPage& page = doc->pages[i];
-    const double height = page.paperPt.height();
-    const int pageObject = pageObjects[i];
-    const int content = pageObject + 1;
-    w.begin(pageObject);
-    w.out() << "<< /Type /Page /Parent " << pageTree << " 0 R /MediaBox [0 0 " << page.paperPt.width() << ' '
-            << height << "] /Resources " << resources << " /Contents " << content << " 0 R >>\n";
-    w.end();
-
-    QByteArray stream;
-    stream.reserve(qsizetype(page.runs.size()) * 120 + qsizetype(page.shapes.size()) * 60 + 64);
-    Out s{stream};
-    for (const LaidOutShape& shape : page.shapes) {
-      const QRectF& r = shape.rect;
-      switch (shape.kind) {
-        case LaidOutShape::Kind::Fill:
-          s << "q ";
-          appendColour(s, shape.colour, "rg");
-          s << r.left() << ' ' << height - r.bottom() << ' ' << r.width() << ' ' << r.height() << " re f Q\n";
-          break;
-        case LaidOutShape::Kind::Frame:
-          s << "q ";
-          appendColour(s, shape.colour, "RG");
-          s << shape.width << " w 0 J 0 j " << r.left() << ' ' << height - r.bottom() << ' ' << r.width() << ' '
-            << r.height() << " re S Q\n";
-          break;
-        case LaidOutShape::Kind::Line:
-          s << "q ";
-          appendColour(s, shape.colour, "RG");
-          s << shape.width << " w 0 J " << r.left() << ' ' << height - r.top() << " m " << r.right() << ' '
-            << height - r.bottom() << " l S Q\n";
-          break;
-        case LaidOutShape::Kind::Picture: {
-          if (shape.picture.isNull() || r.isEmpty()) break;
-          const PictureUse use = pictureOf.value(pictureKey(shape));
-          s << "q " << r.width() << " 0 0 " << r.height() << ' ' << r.left() << ' ' << height - r.bottom()
-            << " cm /Im" << use.index << " Do Q\n";
-          break;
-        }
-      }
-    }
-    for (const LaidOutRun& run : page.runs) {
-      const QRectF& c = run.clip;
-      s << "q " << c.left() << ' ' << height - c.bottom() << ' ' << c.width() << ' ' << c.height() << " re W n\nBT /F"
-        << static_cast<int>(stdfont::faceOf(run.font)) + 1 << ' ' << run.font.points << " Tf ";
-      appendColour(s, run.colour, "rg");
-      s << run.origin.x() << ' ' << height - run.origin.y() << " Td ";
-      appendLiteral(stream, stdfont::winAnsi(run.text));
-      s << " Tj ET Q\n";
-    }
-    w.stream(content, QByteArray(), stream);
-  }
-
-  w.finish(catalog, info);
+  writeCatalog(w, objects, title, settings);
+  writePageTree(w, objects);
+  writeInfo(w, objects, title, settings);
+  writeFonts(w, objects);
+  writePictures(w, objects);
+  writePages(w, *doc, objects);
+  w.finish(objects.catalog, objects.info);
   return w.bytes;
 }
 
