@@ -86,6 +86,7 @@ protected:
   void ClearForm() override { ClearPatientForm(); }
   bool checkBeforeSave() override;
   void duplicateClears() override;
+  void revealField(QWidget* control) override;
 
 private:
   QWidget* buildColumn();
