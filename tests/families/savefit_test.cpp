@@ -185,4 +185,118 @@ TEST_P(SaveFit, AValueOverItsCapacityIsRefusedAndOneAtCapacityIsStoredWhole) {
 INSTANTIATE_TEST_SUITE_P(EveryMember, SaveFit, ::testing::ValuesIn(kMembers),
                          [](const ::testing::TestParamInfo<Member>& info) { return std::string(info.param.name); });
 
+// A screen reader, a dictation or an automation tool writes a memo through its accessible
+// interface.
+class MemoAccess : public SaveFit {};
+
+TEST_F(MemoAccess, AReportMemoSet4100CharactersThroughTheAccessibleValueIsRefusedByTheSave) {
+  const Member& report = kMembers[5];
+  ASSERT_STREQ(report.name, "Report");
+  families::RecordBrowserForm* w = openStored(report);
+  auto* memo = qobject_cast<platform::Memo*>(w->control(QStringLiteral("txtFarmaci")));
+  ASSERT_TRUE(memo);
+  const QByteArray before = archiveBytes(report);
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(memo);
+  ASSERT_TRUE(access);
+  access->setText(QAccessible::Value, QString(4100, QLatin1Char('a')));
+  // The card shows every character, so the save cannot store it.
+  EXPECT_EQ(platform::controlText(memo), QString(4100, QLatin1Char('a')));
+  w->toolbarButton(QStringLiteral("cmdSalva"))->click();
+  EXPECT_EQ(boxesShown(modal), QStringList{box("avviso", tooLong("Farmaci prescritti", 4000).c_str())});
+  EXPECT_EQ(archiveBytes(report), before);
+  // The section of the memo is shown and the memo has the focus.
+  EXPECT_TRUE(memo->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), memo);
+}
+
+TEST_F(MemoAccess, TextInsertedOrReplacedPastTheLimitIsRefusedWholeAndWhatFitsGoesIn) {
+  platform::Memo memo(QStringLiteral("txtReferto"));
+  memo.setStoredLimit(4000);
+  memo.show();
+  platform::setControlText(&memo, QString(1999, QLatin1Char('a')) + QStringLiteral("\r\n") + QString(1990, QLatin1Char('b')));
+  ASSERT_EQ(memo.storedLength(), 3991);
+  QAccessibleEditableTextInterface* edit = QAccessible::queryAccessibleInterface(&memo)->editableTextInterface();
+  ASSERT_TRUE(edit);
+  const QString shown = platform::controlText(&memo);
+
+  edit->insertText(10, QStringLiteral("0123456789"));  // 10: one too many
+  EXPECT_EQ(platform::controlText(&memo), shown);
+  edit->insertText(0, QStringLiteral("0123\n5678"));  // 10 stored: the line break counts two
+  EXPECT_EQ(platform::controlText(&memo), shown);
+  // A replacement that would pass the limit does not go in (the accessible interface removes
+  // the old text first, as its own step).
+  edit->replaceText(0, 3, QStringLiteral("0123456789ABC"));  // 13 in place of 3
+  EXPECT_FALSE(platform::controlText(&memo).contains(QStringLiteral("ABC")));
+  EXPECT_LE(memo.storedLength(), 4000);
+  platform::setControlText(&memo, shown);
+  // A cursor of the document, as the context menu's insertions use.
+  QTextCursor cursor(memo.document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(QString(10, QLatin1Char('z')));
+  EXPECT_EQ(platform::controlText(&memo), shown);
+
+  edit->replaceText(0, 3, QStringLiteral("0123456789AB"));  // 12 in place of 3: exactly 4000
+  EXPECT_EQ(platform::controlText(&memo), QStringLiteral("0123456789AB") + shown.mid(3));
+  EXPECT_EQ(memo.storedLength(), 4000);
+  edit->deleteText(0, 12);
+  EXPECT_EQ(platform::controlText(&memo), shown.mid(3));
+}
+
+TEST_F(MemoAccess, AMemoSetLongerByCodeShowsWholeAndMayBeShortenedButNotLengthened) {
+  platform::Memo memo(QStringLiteral("txtReferto"));
+  memo.setStoredLimit(4000);
+  memo.show();
+  memo.setPlainText(QString(4100, QLatin1Char('a')));
+  EXPECT_EQ(memo.storedLength(), 4100);
+  QAccessibleEditableTextInterface* edit = QAccessible::queryAccessibleInterface(&memo)->editableTextInterface();
+  edit->insertText(0, QStringLiteral("b"));
+  EXPECT_EQ(platform::controlText(&memo), QString(4100, QLatin1Char('a')));
+  edit->deleteText(0, 50);
+  EXPECT_EQ(memo.storedLength(), 4050);
+  edit->insertText(0, QStringLiteral("c"));
+  EXPECT_EQ(memo.storedLength(), 4050);
+}
+
+// A document's number whose cut drops only the ",00" that the amount completion added is
+// stored without a word: its value is the same.
+TEST_F(SaveFit, ADocumentPriceOfTenDigitsLosesOnlyItsCompletedZerosInTheRecord) {
+  const Member& quote = kMembers[8];
+  ASSERT_STREQ(quote.name, "Quote");
+  families::RecordBrowserForm* w = openStored(quote);
+  platform::setControlText(w->control(QStringLiteral("txtQuant01")), QStringLiteral("1"));
+  platform::setControlText(w->control(QStringLiteral("txtPrezzo01")), QStringLiteral("1234567890,00"));
+  w->toolbarButton(QStringLiteral("cmdSalva"))->click();
+  EXPECT_EQ(boxesShown(modal), QStringList{box("informazione", kUpdated)});
+  const common::Field* price = documents::documentLayout().field(QStringLiteral("Prezzo01"));
+  EXPECT_EQ(storedChars(*price, archiveBytes(quote)), QByteArray("1234567890"));
+}
+
+// The patient picker of the document and prescription editors writes a name longer than its
+// field as the field keeps it: the card shows what its save stores.
+TEST_F(SaveFit, APickedSixtyCharacterNameShowsAsItsFieldStoresIt) {
+  const QString surname = QStringLiteral("Della Valle Brambilla Santamaria Lodi Ferraris");  // 46
+  const QString name = QStringLiteral("Anna Maria Vittoria");
+  common::RecordValues patient(patients::patientLayout().fields().size());
+  patient[std::size_t(patients::patientLayout().indexOf(QStringLiteral("Cognome")))] = surname;
+  patient[std::size_t(patients::patientLayout().indexOf(QStringLiteral("Nome")))] = name;
+  const QString shown = QStringLiteral("Della Valle Brambilla Santamaria Lodi Ferraris Ann");
+  ASSERT_EQ(surname.size() + 1 + name.size(), 66);
+  families::RecordBrowserForm* invoice = make<TfrmFatture>(*this);
+  families::RecordBrowserForm* prescription = make<TfrmPrescrizioni>(*this);
+  const struct {
+    const char* tag;
+    families::RecordBrowserForm* window;
+    const char* control;
+  } cases[] = {{"fatture", invoice, "txtCliente"}, {"prescrizioni", prescription, "txtPaziente"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    const families::RecordTarget* target = nullptr;
+    for (const families::CallerTag& t : patients::patientSearchTable().tags)
+      if (t.tag == QLatin1String(c.tag)) target = &t.target;
+    ASSERT_TRUE(target);
+    families::fillTarget(*target, patients::patientLayout(), patient, 1);
+    EXPECT_EQ(platform::controlText(c.window->control(QString::fromLatin1(c.control))), shown);
+  }
+}
+
 }  // namespace
