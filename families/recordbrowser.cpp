@@ -484,7 +484,9 @@ QString RecordBrowserForm::fittedToField(const QString& controlName, const QStri
     if (entries[i].control != controlName) continue;
     // A number is never cut into another one.
     if (entries[i].cleared == QLatin1String("0,00") || entries[i].cleared == QLatin1String("0")) return text;
-    return common::fittedText(layout().fields()[i], text);
+    // A value that fits is written as it comes (blanks and all, as the pickers join it).
+    const common::Field& field = layout().fields()[i];
+    return common::storesWhole(field, text) ? text : common::fittedText(field, text);
   }
   return text;
 }

@@ -228,8 +228,8 @@ public:
   QWidget* controlOf(const QString& field) const;
   QAbstractButton* toolbarButton(const QString& objectName) const;
 
-  // `text` as the record field bound to `controlName` keeps it (trimmed and cut to its
-  // capacity), for a value the program writes into the card itself: the card then shows what
+  // `text` as the record field bound to `controlName` keeps it (when it does not fit: trimmed
+  // and cut to its capacity), for a value the program writes into the card itself: the card then shows what
   // the save stores. A control bound to no field, or to a number (an amount, a whole number),
   // gets `text` as it is: a number cut would be another number, and the save refuses it.
   QString fittedToField(const QString& controlName, const QString& text) const;

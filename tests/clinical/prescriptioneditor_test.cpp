@@ -856,7 +856,7 @@ TEST_F(PrescriptionPickers, APickedNameLongerThanItsFieldShowsAsTheSaveStoresIt)
   EXPECT_EQ(text("txtPaziente"), shown);
   QTest::keyClick(patient, Qt::Key_Backspace);
   EXPECT_EQ(text("txtPaziente"), shown.left(49));
-  QTest::keyClick(patient, Qt::Key_V);
+  QTest::keyClicks(patient, QStringLiteral("V"));
 
   // The save stores what the card shows.
   click("cmdSalva");
