@@ -367,6 +367,11 @@ void TfrmReferti::chooseSection(int section, bool focusMemo) {
   if (focusMemo) memo(section)->setFocus(Qt::OtherFocusReason);
 }
 
+void TfrmReferti::revealField(QWidget* control) {
+  for (int k = 0; k < kSections; ++k)
+    if (panSezione[std::size_t(k)] && panSezione[std::size_t(k)]->isAncestorOf(control)) chooseSection(k + 1, false);
+}
+
 void TfrmReferti::ClearReportForm() {
   // The header and the place stay; every other field is emptied, the amount reads "0,00", the
   // mark is unticked, the position emptied and the focus is on the request's reference.

@@ -63,6 +63,7 @@ protected:
   void clearForm() override { ClearReportForm(); }
   bool checkBeforeSave() override;
   void startDocument() override;
+  void revealField(QWidget* control) override;
 
 private:
   QWidget* buildBox(const QString& name, const QString& title, QWidget* content);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "common/cp1252.h"
 
@@ -118,6 +119,43 @@ void encodeField(const Field& field, const QString& text, char* dest) {
   } else {
     putTerminated(text, field.capacity, dest);
   }
+}
+
+namespace {
+
+// The stored part of a text: a counted text without what its trim drops.
+std::pair<qsizetype, qsizetype> storedRange(const Field& field, const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  if (field.kind == FieldKind::Counted) {
+    while (begin < end && text.at(begin).unicode() <= 0x20) ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 0x20) --end;
+  }
+  return {begin, end};
+}
+
+// Steps over one stored character at i: a surrogate pair is one.
+qsizetype nextChar(const QString& text, qsizetype i, qsizetype end) {
+  if (text.at(i).isHighSurrogate() && i + 1 < end && text.at(i + 1).isLowSurrogate()) return i + 2;
+  return i + 1;
+}
+
+}  // namespace
+
+int storedLength(const Field& field, const QString& text) {
+  const auto [begin, end] = storedRange(field, text);
+  int n = 0;
+  for (qsizetype i = begin; i < end; i = nextChar(text, i, end)) ++n;
+  return n;
+}
+
+QString fittedText(const Field& field, const QString& text) {
+  const auto [begin, end] = storedRange(field, text);
+  qsizetype i = begin;
+  for (int n = 0; i < end && n < field.capacity; ++n) i = nextChar(text, i, end);
+  // A cut between CR and LF would leave half a line break.
+  if (i < end && i > begin && text.at(i) == QLatin1Char('\n') && text.at(i - 1) == QLatin1Char('\r')) --i;
+  return text.mid(begin, i - begin);
 }
 
 QByteArrayView trimmedCountedBytes(const Field& field, const char* record) {

@@ -81,6 +81,16 @@ RecordValues decodeRecord(const RecordLayout& layout, const QByteArray& record);
 // length byte above the capacity is taken as the capacity, as the decoder does.
 QByteArrayView trimmedCountedBytes(const Field& field, const char* record);
 
+// How many characters a field stores of `text` (a counted text after its trim; a pair of
+// surrogates is one character, stored as '?'), and whether they all fit its capacity: what
+// a save checks before it writes, so that no value is stored cut without a word.
+int storedLength(const Field& field, const QString& text);
+inline bool storesWhole(const Field& field, const QString& text) { return storedLength(field, text) <= field.capacity; }
+// The text as the field keeps it: a counted text trimmed, then either text cut to the
+// capacity (a line break CR LF is never split). For a value the program itself writes into
+// a field, so that the screen shows what the save will store.
+QString fittedText(const Field& field, const QString& text);
+
 // One field: encodes into field.size() bytes at dest, or decodes from the bytes at src.
 void encodeField(const Field& field, const QString& text, char* dest);
 QString decodeField(const Field& field, const char* src);

@@ -13,6 +13,7 @@
 #include "dialogs/shareddialogs.h"
 #include "documents/helptexts.h"
 #include "documents/linearea.h"
+#include "documents/linecalculation.h"
 #include "documents/tfrmdativeicolo.h"
 #include "patients/tfrmtrovapazienti.h"
 #include "platform/guard.h"
@@ -454,6 +455,10 @@ bool DocumentEditor::checkBeforeSave() {
   const QString full = common::dateText(*common::parseDateText(data->text(), common::today()));
   if (full != data->text()) data->setText(full);
   return true;
+}
+
+bool DocumentEditor::cutKeepsValue(const common::Field& field, const QString& text) const {
+  return LineArea::holdsNumber(field.name) && storesWhole(text, field.capacity, true);
 }
 
 void DocumentEditor::cmdDatiComputerClick() {

@@ -126,6 +126,9 @@ protected:
   void clearForm() override { clearDocumentForm(); }
   bool prepareSave() override;
   bool checkBeforeSave() override;
+  // A number of the lines or totals whose cut drops only the ",00" the amount completion
+  // added is stored without a word: its value is unchanged.
+  bool cutKeepsValue(const common::Field& field, const QString& text) const override;
   void startDocument() override;
 
 private:

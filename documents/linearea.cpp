@@ -19,6 +19,7 @@
 #include "common/text.h"
 #include "documents/linecalculation.h"
 #include "families/fieldinput.h"
+#include "families/recordbrowser.h"
 #include "platform/dialogparts.h"
 #include "platform/guard.h"
 #include "platform/input.h"
@@ -644,10 +645,7 @@ void LineArea::cmdCalcolaClick() { calculate(); }
 bool LineArea::valuesFit() {
   const auto refuse = [this](int line, QWidget* focus, const QString& subject, int capacity) {
     focusControl(line, focus);
-    platform::warning(window(), u("Attenzione: %1 supera i %2 caratteri che l'archivio può contenere e non può essere "
-                                  "salvato senza cambiarne il valore.\n\r\n\rCorreggere i dati e premere di nuovo Salva.")
-                                    .arg(subject)
-                                    .arg(capacity));
+    platform::warning(window(), families::RecordBrowserForm::fieldTooLongMessage(subject, capacity));
     return false;
   };
   for (int line = 1; line <= kDocumentLines; ++line) {
@@ -679,6 +677,18 @@ bool LineArea::valuesFit() {
     if (!storesWhole(totals_[i]->text(), capacity, true)) return refuse(0, txtPercIva_, u(kTotals[i].subject), capacity);
   }
   return true;
+}
+
+bool LineArea::holdsNumber(const QString& field) {
+  if (field == QLatin1String("PercIva")) return true;
+  for (const TotalColumn& total : kTotals)
+    if (field == QLatin1String(total.value).mid(3)) return true;
+  for (const LineColumn& spec : kColumns) {
+    if (spec.cell == Cell::Code || spec.cell == Cell::Description || spec.cell == Cell::Mark) continue;
+    const QString stem = QString::fromLatin1(spec.field);
+    if (field.size() == stem.size() + 2 && field.startsWith(stem) && field.right(2).toInt() >= 1) return true;
+  }
+  return false;
 }
 
 void LineArea::impMagClick(int line) {

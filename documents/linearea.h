@@ -81,6 +81,9 @@ public:
   // read otherwise once the record cuts it to its field's width. A number whose cut drops
   // only what reads as nothing (the ",00" of a ten-digit price) is stored silently.
   bool valuesFit();
+  // Whether a record field of the block holds a number (a line's quantity, price, discount
+  // or amount, the VAT rate, a total).
+  static bool holdsNumber(const QString& field);
 
   // The focusable controls in their Tab order: page after page (on page 1 the marks of lines
   // 4 and 5 last), then the VAT rate and "Calcola". The editor places the block in its own

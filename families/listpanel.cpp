@@ -263,7 +263,10 @@ void fillTarget(const RecordTarget& target, const common::RecordLayout& layout, 
   auto* browser = qobject_cast<RecordBrowserForm*>(window);
   for (const TargetControl& c : target.controls) {
     QWidget* control = browser ? browser->control(c.control) : window->findChild<QWidget*>(c.control);
-    if (control) platform::setControlText(control, targetValue(layout, values, c.fields));
+    if (!control) continue;
+    // A register window keeps what its record can store: the card shows what its save writes.
+    const QString value = targetValue(layout, values, c.fields);
+    platform::setControlText(control, browser ? browser->fittedToField(c.control, value) : value);
   }
   if (target.load) target.load(window, values, position);
 }

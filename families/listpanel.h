@@ -129,8 +129,10 @@ struct RecordTarget {
 QString targetValue(const common::RecordLayout& layout, const common::RecordValues& values, const QStringList& fields);
 
 // Writes the record into the target: each control in order (a control the window does not
-// have is passed over), then the whole-record load if there is one. A target instance that
-// does not exist receives nothing.
+// have is passed over), then the whole-record load if there is one. A control of a register
+// window's record field gets the value as that field keeps it (trimmed and cut to its
+// capacity), so the window shows what its save stores. A target instance that does not
+// exist receives nothing.
 void fillTarget(const RecordTarget& target, const common::RecordLayout& layout, const common::RecordValues& values,
                 qint64 position);
 

@@ -208,6 +208,15 @@ void PagedRows::showPage(int page) {
   if (pageLabel_) pageLabel_->setText(pageText(page));
 }
 
+bool PagedRows::showPageOf(const QWidget* control) {
+  for (int p = 1; p <= pageCount(); ++p) {
+    if (!pages_[std::size_t(p - 1)]->isAncestorOf(control)) continue;
+    if (p != current_ || !pages_[std::size_t(p - 1)]->isVisible()) showPage(p);
+    return true;
+  }
+  return false;
+}
+
 void PagedRows::nextPage() {
   // The page the label shows is the one the user sees.
   const QString shown = pageLabel_ ? common::trimmed(pageLabel_->text()) : pageText(current_);

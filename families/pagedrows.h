@@ -86,6 +86,8 @@ public:
 
   // Shows one page and says so in the page label; the others are hidden.
   void showPage(int page);
+  // Shows the page that holds `control`; false when no page holds it.
+  bool showPageOf(const QWidget* control);
   // The pager's buttons: the page after or before the one the label shows; nothing at the
   // last or first page.
   void nextPage();

@@ -18,6 +18,7 @@
 #include "dialogs/tfrmcarta.h"
 #include "dialogs/tfrmcodfisc.h"
 #include "dialogs/tfrmguida.h"
+#include "families/pagedrows.h"
 #include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/opener.h"
@@ -382,8 +383,14 @@ void RecordBrowserForm::buildAttachmentSlots() {
   // Only a record whose slots are bound to hidden labels has attachments: a field that merely
   // shares a slot's name (the description of a document's first line, "Desc01") is no slot.
   for (const FieldBinding& slot : attachmentBindings())
-    if (const FieldBinding* bound = bindings().of(slot.field); bound && bound->kind == ControlKind::Label)
-      platform::stateLabel(bound->control, this)->setText(slot.field);
+    if (const FieldBinding* bound = bindings().of(slot.field); bound && bound->kind == ControlKind::Label) {
+      QLabel* label = platform::stateLabel(bound->control, this);
+      label->setText(slot.field);
+      // How a warning about the slot names it: "Allegato 2", "Descrizione allegato 2".
+      const int n = slot.field.right(2).toInt();
+      label->setAccessibleName(slot.field.startsWith(QLatin1String("File")) ? QStringLiteral("Allegato %1").arg(n)
+                                                                             : QStringLiteral("Descrizione allegato %1").arg(n));
+    }
 }
 
 void RecordBrowserForm::addNumberField(const QString& controlName) {
@@ -435,6 +442,53 @@ bool RecordBrowserForm::numbersFit() {
     return false;
   }
   return true;
+}
+
+bool RecordBrowserForm::fieldsFit() {
+  if (fieldControls_.empty()) indexControls();
+  const auto& fields = layout().fields();
+  const auto& entries = bindings().entries();
+  for (std::size_t i = 0; i < fieldControls_.size(); ++i) {
+    QWidget* w = fieldControls_[i];
+    if (!w) continue;
+    const common::Field& field = fields[i];
+    const QString text = boundText(w, entries[i]);
+    if (common::storesWhole(field, text) || cutKeepsValue(field, text)) continue;
+    platform::warning(this, fieldTooLongMessage(fieldSubject(w, entries[i]), field.capacity));
+    revealField(w);
+    w->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  return true;
+}
+
+void RecordBrowserForm::revealField(QWidget* control) {
+  for (PagedRows* rows : findChildren<PagedRows*>())
+    if (rows->showPageOf(control)) return;
+}
+
+QString RecordBrowserForm::fieldSubject(const QWidget* control, const FieldBinding& binding) const {
+  QString name = control->accessibleName().trimmed();
+  if (name.isEmpty()) {
+    for (const QLabel* caption : findChildren<QLabel*>())
+      if (caption->buddy() == control) name = caption->text().trimmed();
+  }
+  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+  if (name.isEmpty()) name = binding.field;
+  return QStringLiteral("il campo \"%1\"").arg(name.trimmed());
+}
+
+QString RecordBrowserForm::fittedToField(const QString& controlName, const QString& text) const {
+  const auto& entries = bindings().entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].control != controlName) continue;
+    // A number is never cut into another one.
+    if (entries[i].cleared == QLatin1String("0,00") || entries[i].cleared == QLatin1String("0")) return text;
+    // A value that fits is written as it comes (blanks and all, as the pickers join it).
+    const common::Field& field = layout().fields()[i];
+    return common::storesWhole(field, text) ? text : common::fittedText(field, text);
+  }
+  return text;
 }
 
 QWidget* RecordBrowserForm::buildStatusBar(const QString& readyText) {
@@ -631,6 +685,7 @@ void RecordBrowserForm::cmdSalvaClick() {
   if (!prepareSave()) return;
   if (!checkBeforeSave()) return;
   if (!numbersFit()) return;
+  if (!fieldsFit()) return;
   showOutcome(cursor_.save(lblPosizione->text(), storeForm()));
 }
 

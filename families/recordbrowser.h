@@ -203,6 +203,15 @@ public:
         "Attenzione: il numero indicato è troppo lungo per essere salvato in archivio.\n\r\n\rCorreggere il valore e "
         "premere di nuovo Salva.");
   }
+  // The save's refusal of a value its field would store cut; `subject` names the value ("il
+  // campo \"Cognome\"", "l'importo della riga 12").
+  static QString fieldTooLongMessage(const QString& subject, int capacity) {
+    return QStringLiteral(
+               "Attenzione: %1 supera i %2 caratteri che l'archivio può contenere e non può essere salvato senza "
+               "cambiarne il valore.\n\r\n\rCorreggere i dati e premere di nuovo Salva.")
+        .arg(subject)
+        .arg(capacity);
+  }
 
   const RecordBrowserTable& table() const { return table_; }
   const FieldBindings& bindings() const { return *table_.bindings; }
@@ -218,6 +227,12 @@ public:
   // The control a record field is bound to.
   QWidget* controlOf(const QString& field) const;
   QAbstractButton* toolbarButton(const QString& objectName) const;
+
+  // `text` as the record field bound to `controlName` keeps it (when it does not fit: trimmed
+  // and cut to its capacity), for a value the program writes into the card itself: the card then shows what
+  // the save stores. A control bound to no field, or to a number (an amount, a whole number),
+  // gets `text` as it is: a number cut would be another number, and the save refuses it.
+  QString fittedToField(const QString& controlName, const QString& text) const;
 
   // The record on screen, field by field in record order, as the controls hold it.
   common::RecordValues storeForm() const;
@@ -323,6 +338,17 @@ protected:
   // The save's checks before the archive is opened; false stops the save (the window has
   // said why).
   virtual bool checkBeforeSave() { return true; }
+  // Whether the save may store `text` cut to `field`'s capacity because what is cut off
+  // changes nothing of its value (a document's ",00" that the amount completion added).
+  virtual bool cutKeepsValue(const common::Field& field, const QString& text) const {
+    (void)field;
+    (void)text;
+    return false;
+  }
+  // Brings a field's control into view before a check puts the focus on it (the section or
+  // page that holds it). The family turns the paged rows to the page that holds it; a member
+  // with sections shows the section first.
+  virtual void revealField(QWidget* control);
   // What duplicate empties besides the attachment slots and the position.
   virtual void duplicateClears() {}
 
@@ -341,6 +367,11 @@ private:
   // False, with a warning and the focus on the field, when a number field holds more than
   // its field can store.
   bool numbersFit();
+  // The save's last check, before anything is written: false, with the family's warning
+  // naming the field and the focus on it, when a field's value would be stored cut.
+  bool fieldsFit();
+  // What the warning calls a field: its control's accessible name or caption.
+  QString fieldSubject(const QWidget* control, const FieldBinding& binding) const;
   void run(const Command& command);
 
   RecordBrowserTable table_;

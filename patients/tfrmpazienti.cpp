@@ -489,6 +489,13 @@ void TfrmPazienti::chooseSection(int section) {
   if (QWidget* first = control(QString::fromLatin1(tabs()[section - 1].firstField))) first->setFocus(Qt::OtherFocusReason);
 }
 
+void TfrmPazienti::revealField(QWidget* control) {
+  // The section that holds the field, then the services page.
+  for (int k = 0; k < kSections; ++k)
+    if (panSezione[std::size_t(k)] && panSezione[std::size_t(k)]->isAncestorOf(control)) chooseSection(k + 1);
+  RecordBrowserForm::revealField(control);
+}
+
 void TfrmPazienti::showServicePage(int page) { services_->showPage(page); }
 
 void TfrmPazienti::btnAvantiPrestClick() { services_->nextPage(); }

@@ -87,6 +87,7 @@ protected:
   void clearForm() override { ClearPatientForm(); }
   bool checkBeforeSave() override;
   void duplicateClears() override;
+  void revealField(QWidget* control) override;
 
 private:
   QWidget* buildColumn();

@@ -27,6 +27,38 @@ int storedLength(const QString& text) {
 Memo::Memo(const QString& objectName, QWidget* parent) : QPlainTextEdit(parent) {
   setObjectName(objectName);
   setTabChangesFocus(true);
+  connect(this, &QPlainTextEdit::textChanged, this, &Memo::holdLimit);
+}
+
+void Memo::holdLimit() {
+  const QString now = document()->toRawText();
+  // A text set as a whole replaces the document with its undo stack switched off; an edit
+  // through a cursor (typing, the context menu, the accessibility interface) is recorded.
+  const bool edit = document()->isUndoRedoEnabled() && !restoring_;
+  if (!edit || limit_ <= 0) {
+    shown_ = now;
+    return;
+  }
+  const int length = storedLength();
+  if (length <= limit_ || length <= platform::storedLength(shown_)) {
+    shown_ = now;
+    return;
+  }
+  // The part the edit changed: what lies between the text's common start and common end.
+  const QString& before = shown_;
+  qsizetype head = 0;
+  while (head < before.size() && head < now.size() && before[head] == now[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < before.size() - head && tail < now.size() - head &&
+         before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+    ++tail;
+  restoring_ = true;
+  QTextCursor cursor(document());
+  cursor.setPosition(int(head));
+  cursor.setPosition(int(now.size() - tail), QTextCursor::KeepAnchor);
+  cursor.insertText(before.mid(head, before.size() - head - tail));
+  restoring_ = false;
+  shown_ = document()->toRawText();
 }
 
 int Memo::storedLength() const {

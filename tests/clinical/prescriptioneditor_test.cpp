@@ -832,7 +832,7 @@ TEST_F(PrescriptionPickers, APickerClosedWithoutAChoiceWritesNothing) {
   }
 }
 
-TEST_F(PrescriptionPickers, APickedNameLongerThanItsFieldShowsWholeAndOnlyTheSaveCutsIt) {
+TEST_F(PrescriptionPickers, APickedNameLongerThanItsFieldShowsAsTheSaveStoresIt) {
   // 37 + 1 + 20 characters: more than the 50 of the patient's name.
   const QString surname = QStringLiteral("Della Valle Brambilla Santamaria Lodi");
   const QString name = QStringLiteral("Anna Maria Vittoria");
@@ -845,25 +845,25 @@ TEST_F(PrescriptionPickers, APickedNameLongerThanItsFieldShowsWholeAndOnlyTheSav
   pick(QStringLiteral("impPaziente"), QStringLiteral("Della Valle"));
   const QString whole = surname + QLatin1Char(' ') + name;
   ASSERT_EQ(whole.size(), 57);
-  EXPECT_EQ(text("txtPaziente"), whole);
+  const QString shown = QStringLiteral("Della Valle Brambilla Santamaria Lodi Anna Maria V");
+  EXPECT_EQ(text("txtPaziente"), shown);
 
   // Typing cannot make it longer, but may shorten it.
   QLineEdit* patient = edit("txtPaziente");
   patient->setFocus();
   patient->end(false);
   QTest::keyClick(patient, Qt::Key_X);
-  EXPECT_EQ(text("txtPaziente"), whole);
+  EXPECT_EQ(text("txtPaziente"), shown);
   QTest::keyClick(patient, Qt::Key_Backspace);
-  EXPECT_EQ(text("txtPaziente"), whole.left(56));
-  patient->setText(whole);
+  EXPECT_EQ(text("txtPaziente"), shown.left(49));
+  QTest::keyClicks(patient, QStringLiteral("V"));
 
-  // The save stores its first 50 characters; the screen keeps the whole name.
+  // The save stores what the card shows.
   click("cmdSalva");
-  EXPECT_EQ(counted(record(0), kPaziente), whole.left(50).toLatin1());
-  EXPECT_EQ(text("txtPaziente"), whole);
-  // Loaded again, the stored name is what shows.
+  EXPECT_EQ(counted(record(0), kPaziente), shown.toLatin1());
+  EXPECT_EQ(text("txtPaziente"), shown);
   click("cmdPrimo");
-  EXPECT_EQ(text("txtPaziente"), whole.left(50));
+  EXPECT_EQ(text("txtPaziente"), shown);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -358,7 +358,7 @@ TEST_P(Editor, SavingAppendsOneWholeRecordThenUpdatesItInPlace) {
   openYear();
   click("cmdNuovo");
   fillRequired();
-  set("txtCliente", QString(60, QLatin1Char('R')));  // cut to its 50 characters
+  set("txtCliente", QString(50, QLatin1Char('R')));  // its 50 characters
   set("txtDitta", QStringLiteral("  Studio Rossi  "));
   set("txtProvCliente", QStringLiteral("BO"));
   set("txtRiferimenti", u("Nicolò → pagamento"));  // the arrow is not in the code page
@@ -413,7 +413,7 @@ TEST_P(Editor, SavingAppendsOneWholeRecordThenUpdatesItInPlace) {
   EXPECT_EQ(stored.mid(at("NumFatt").offset, 31), QByteArray("\x06" "7/2025") + QByteArray(24, '\0'));
   EXPECT_EQ(stored.mid(at("Es30").offset, 3), QByteArray("\x02No"));
   // The screen keeps what was typed; only the stored copy is trimmed and cut.
-  EXPECT_EQ(text("txtCliente"), QString(60, QLatin1Char('R')));
+  EXPECT_EQ(text("txtCliente"), QString(50, QLatin1Char('R')));
   EXPECT_EQ(text("txtDitta"), QStringLiteral("  Studio Rossi  "));
 
   // A second save replaces the same record.
