@@ -1,0 +1,148 @@
+// The words of the quotes and pro-forma invoices as the user must read them, written out here
+// and checked on the real editors of both kinds: the caption of every window the toolbar opens
+// with its buttons' texts, the additional information's captions and the names of the files
+// the outputs and the export write.
+#include <QDialog>
+#include <QTableView>
+#include <functional>
+
+#include "common/programfolder.h"
+#include "tests/documents/editorfixture.h"
+#include "tests/support/controltexts.h"
+
+namespace {
+
+using documents_test::EditorTest;
+using documents_test::kKinds;
+using documents_test::kindName;
+using documents_test::u;
+using platform::Answer;
+using testing_support::box;
+using testing_support::boxesShown;
+using testing_support::shownText;
+
+class DocumentTexts : public EditorTest {
+protected:
+  // Runs `script` on the next modal window while it is shown.
+  void onNextDialog(const std::function<void(QDialog&)>& script) {
+    modal.onDialog([script](QDialog& d) {
+      script(d);
+      return d.result();
+    });
+  }
+  static void clickIn(QWidget* window, const char* name) {
+    auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_TRUE(b) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  const char* byKind(const char* quoteText, const char* invoiceText) const {
+    return k().invoice ? invoiceText : quoteText;
+  }
+};
+
+TEST_P(DocumentTexts, EveryWindowOfTheToolbarShowsItsCaptionAndButtons) {
+  openYear();
+  struct Case {
+    const char* button;
+    const char* quoteCaption;  // "" when the quote has no such button
+    const char* invoiceCaption;
+    std::vector<testing_support::ControlText> texts;  // buttons and captions, the same for both
+  };
+  const Case cases[] = {
+      {"cmdTrova", " Trova preventivi in archivio", " Trova fatture proforma in archivio",
+       {{"btnCerca", "Cerca"}, {"btnAnnulla", "Chiudi"}}},
+      {"cmdSospese", " Riepilogo preventivi per prestazioni soggette a IVA",
+       " Riepilogo fatture proforma per prestazioni soggette a IVA",
+       {{"btnTrova", "Trova"}, {"btnStampa", "Stampa"}, {"btnChiudi", "Chiudi"}}},
+      {"cmdAnteprima", " Anteprima di stampa", " Anteprima di stampa",
+       {{"btnStampa", "Mostra anteprima"}, {"btnAnnulla", "Annulla"}}},
+      {"cmdStampa", " Stampa preventivo", " Stampa fattura proforma",
+       {{"btnStampa", "Stampa"}, {"btnAnnulla", "Annulla"}}},
+      {"cmdPDF", " Esporta in PDF", " Esporta in PDF", {{"btnStampa", "Crea PDF"}, {"btnAnnulla", "Annulla"}}},
+      {"cmdEsporta", " Esporta archivio preventivi in Microsoft Excel",
+       " Esporta archivio fatture proforma in Microsoft Excel",
+       {{"panInfo", "Esportazione archivio in Microsoft Excel."}}},
+      {"cmdImporta", "", " Importa dati da preventivo", {}},
+      {"cmdRiepAnnuale", "", " Velkaro 3.0 - Riepilogo annuale fatture proforma emesse",
+       {{"lblTipologia", "Tipologia riepilogo:"}}},
+      {"cmdRiepMensile", "", " Velkaro 3.0 - Riepilogo mensile fatture proforma emesse",
+       {{"lblTipologia", "Tipologia riepilogo:"},
+        {"lblApri", "Selezionare un mese dell'anno e premere Visualizza."}}},
+      {"cmdRiepTrimestrale", "", " Velkaro 3.0 - Riepilogo trimestrale fatture proforma emesse",
+       {{"lblTipologia", "Tipologia riepilogo:"},
+        {"lblApri", "Selezionare un trimestre dell'anno e premere Visualizza."}}},
+      {"cmdDatiComputer", " Altre informazioni", " Altre informazioni",
+       {{"lblCampo01", "Tessera sanitaria n."},
+        {"lblCampo02", "Sconti applicati:"},
+        {"lblCampo05", "Totale terapia:"},
+        {"lblCampo04", "Rateazione:"},
+        {"lblCampo03", "Stato pagamenti:"},
+        {"lblCampo06", "Interessi di mora:"}}},
+  };
+  for (const Case& c : cases) {
+    const char* caption = byKind(c.quoteCaption, c.invoiceCaption);
+    if (!*caption) {
+      EXPECT_FALSE(editor()->findChild<QAbstractButton*>(QString::fromLatin1(c.button))) << c.button;
+      continue;
+    }
+    SCOPED_TRACE(c.button);
+    modal.clear();
+    QString shownCaption;
+    std::pair<QStringList, QStringList> seen;
+    modal.onDialog([&](QDialog& d) {
+      shownCaption = d.windowTitle();
+      seen = testing_support::shownAndExpected(&d, c.texts);
+      return int(QDialog::Rejected);
+    });
+    click(c.button);
+    EXPECT_EQ(modal.dialogsShown().size(), 1);
+    EXPECT_EQ(shownCaption, u(caption));
+    EXPECT_EQ(seen.first, seen.second);
+  }
+}
+
+TEST_P(DocumentTexts, ThePdfIsWrittenToTheKindsFileAndOfferedForOpening) {
+  openYear();
+  fillRequired();
+  const char* file = byKind("Preventivo.pdf", "Fattura.pdf");
+  modal.answerBoxes({Answer::Yes});
+  onNextDialog([&](QDialog& d) {
+    clickIn(&d, "btnStampa");
+    if (d.isVisible()) clickIn(&d, "btnAnnulla");
+  });
+  click("cmdPDF");
+  EXPECT_TRUE(folder.read(QString::fromLatin1(file)).startsWith("%PDF-")) << file;
+  EXPECT_FALSE(folder.exists(QString::fromLatin1(byKind("Fattura.pdf", "Preventivo.pdf"))));
+  EXPECT_EQ(modal.opened(), QStringList{QLatin1Char('"') + common::programFolder() + QString::fromLatin1(file) +
+                                        QLatin1Char('"')});
+}
+
+TEST_P(DocumentTexts, TheExportWritesTheKindsFileAfterItsTwoQuestions) {
+  store({{{QStringLiteral("NumFatt"), QStringLiteral("1")}, {QStringLiteral("Cliente"), QStringLiteral("Bianchi")}}});
+  openYear();
+  const char* file = byKind("Preventivi.xls", "Fatture.xls");
+  QString helpTitle;
+  modal.answerBoxes({Answer::Yes, Answer::Yes});
+  onNextDialog([&](QDialog& d) {
+    onNextDialog([&](QDialog& help) { helpTitle = shownText(&help, "lblTitolo"); });
+    clickIn(&d, "cmdGuida");
+    clickIn(&d, "cmdEsporta");
+    clickIn(&d, "cmdEsci");
+  });
+  click("cmdEsporta");
+  EXPECT_EQ(boxesShown(modal),
+            (QStringList{box("domanda",
+                             "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
+                             "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?"),
+                         box("domanda",
+                             "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file "
+                             "di Excel?")}));
+  EXPECT_TRUE(folder.exists(QString::fromLatin1(file))) << file;
+  EXPECT_EQ(modal.opened(), QStringList{QLatin1Char('"') + common::programFolder() + QString::fromLatin1(file) +
+                                        QLatin1Char('"')});
+  EXPECT_FALSE(helpTitle.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DocumentTexts, ::testing::ValuesIn(kKinds), kindName);
+
+}  // namespace
