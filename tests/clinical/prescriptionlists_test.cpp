@@ -28,6 +28,7 @@
 #include "platform/report.h"
 #include "platform/widgets.h"
 #include "shell/tfrmavvio.h"
+#include "tests/clinical/clinicallists.h"
 #include "tests/support/boxes.h"
 #include "tests/support/files.h"
 #include "tests/support/shellfixture.h"
@@ -128,82 +129,20 @@ TEST(PrescriptionLine, ColumnsOfTrimmedTextsCutToTheirWidthsAndTheContactWhole) 
 
 // ---- the windows ---------------------------------------------------------------------------
 
+using namespace clinical_test;
+
 // The picture menu and the prescription editor as the start-up creates them, the editor shown
 // with the year 2024 open.
-class PrescriptionLists : public testing_support::RegistryTest {
+class PrescriptionLists : public ClinicalLists<PrescriptionList> {
 protected:
-  PrescriptionLists() {
-    add<TfrmAvvio>();
-    editor = add<TfrmPrescrizioni>();
-    openYear("2024");
-    platform::showStartupWindow(QStringLiteral("frmPrescrizioni"));
-  }
-
-  // The year menu's work: the year's archive into the editor's lblFile, which the windows
-  // trim.
-  void openYear(const char* year) {
-    fileLabel()->setText(QStringLiteral(" ") + archive(year) + QStringLiteral(" "));
-  }
   QLabel* fileLabel() const { return editor->lblFile; }
-  QString archive(const char* year = "2024") const { return folder.path(QString::fromLatin1(year) + ".med"); }
 
-  void store(const QList<QByteArray>& prescriptions, const char* year = "2024") {
-    common::RecordArchive a(archive(year), clinical::kPrescriptionRecordSize);
-    for (const QByteArray& p : prescriptions) a.append(p);
-  }
-
-  // The editor as the user sees it.
-  QString shown(const char* control) const {
-    return platform::controlText(editor->control(QString::fromLatin1(control)));
-  }
-  void put(const char* control, const QString& text) {
-    platform::setControlText(editor->control(QString::fromLatin1(control)), text);
-  }
-  QString position() const { return editor->lblPosizione->text(); }
-
-  // Opens a window over the editor and lets `script` drive it while it is shown; returns
-  // whether it was closed by the time the script returned.
-  template <class Window>
-  bool run(const std::function<void()>& open, const std::function<void(Window&)>& script) {
-    return testing_support::runWindow<Window>(modal, editor, open, script).value_or(false);
-  }
-  // The editor's buttons: "Trova" (with the editor's tag) and the export.
-  void click(const char* button) {
-    QAbstractButton* b = editor->toolbarButton(QString::fromLatin1(button));
-    ASSERT_TRUE(b) << button;
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
-  bool search(const std::function<void(TfrmTrovaPrescrizioni&)>& script) {
-    return run<TfrmTrovaPrescrizioni>([&] { click("cmdTrova"); }, script);
-  }
-  // The search opened with another caller's tag.
-  bool searchWithTag(const QString& tag, const std::function<void(TfrmTrovaPrescrizioni&)>& script) {
-    return run<TfrmTrovaPrescrizioni>(
-        [&] {
-          platform::runTransient<TfrmTrovaPrescrizioni>(editor,
-                                                        [&tag](TfrmTrovaPrescrizioni& w) { w.lblMemory->setText(tag); });
-        },
-        script);
-  }
   bool exportYear(const std::function<void(TfrmExpPrescrizioni&)>& script) {
     return run<TfrmExpPrescrizioni>([&] { click("cmdEsporta"); }, script);
   }
 
-  static QLineEdit* criterion(TfrmTrovaPrescrizioni& w, const char* name) {
-    QLineEdit* e = w.criterion(QString::fromLatin1(name));
-    EXPECT_TRUE(e) << name;
-    return e;
-  }
+  using ClinicalLists::list;
   static RecordList* list(TfrmTrovaPrescrizioni& w) { return w.panContainer->lstRecords; }
-  static void doubleClick(RecordList* l, int row) {
-    l->setCurrentRow(row);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(row, 0)).center());
-  }
-  static void pressEnter(RecordList* l, int row) {
-    l->setFocus(Qt::OtherFocusReason);
-    l->setCurrentRow(row);
-    QTest::keyClick(l, Qt::Key_Return);
-  }
   static void find(TfrmTrovaPrescrizioni& w, const QString& text) {
     w.panContainer->txtTrova->setText(text);
     QTest::mouseClick(w.panContainer->btnTrova, Qt::LeftButton);
@@ -214,8 +153,6 @@ protected:
     for (const QString& line : l->lines()) out << line.mid(10, 12).trimmed();
     return out;
   }
-
-  TfrmPrescrizioni* editor = nullptr;
 };
 
 TEST_F(PrescriptionLists, TheCriteriaTheirCaptionsHighlightsAndEnterRing) {
@@ -383,6 +320,16 @@ QList<QByteArray> thirteenPrescriptions() {
       twin("Studio Beta", "Milano", "Dott.ssa Verdi", "Claritromicina 500 mg", "ricetta_beta.pdf"),   // 12
   };
 }
+
+}  // namespace
+
+// Thirteen prescriptions, the one from Milano fifth in the sorted list.
+QList<QByteArray> clinical_test::PrescriptionList::archiveForTags() { return thirteenPrescriptions(); }
+
+namespace {
+
+// The tests both lists share, for the prescriptions.
+INSTANTIATE_TYPED_TEST_SUITE_P(Prescrizioni, ClinicalLists, PrescriptionList);
 
 TEST_F(PrescriptionLists, TheLinesAreSortedAToZWithoutRegardToCaseEqualLinesInArchiveOrder) {
   store(thirteenPrescriptions());
@@ -555,28 +502,6 @@ TEST_F(PrescriptionLists, APrescriptionChosenInTheListIsSavedOverItsOwnRecord) {
   const common::RecordValues stored = common::decodeRecord(clinical::prescriptionLayout(), after.mid(4 * size, size));
   EXPECT_EQ(stored[std::size_t(clinical::prescriptionLayout().indexOf(s("Nota07")))], s("ripetere tra un mese"));
   EXPECT_EQ(stored[std::size_t(clinical::prescriptionLayout().indexOf(s("StudioMedico")))], s("Studio Alfa"));
-}
-
-TEST_F(PrescriptionLists, OnlyTheTagPrescrizioniFillsTheEditor) {
-  store(thirteenPrescriptions());
-  struct Case {
-    const char* tag;
-    const char* position;
-  };
-  for (const Case& c : {Case{" prescrizioni ", "13"}, Case{"Prescrizioni", ""}, Case{"presc01", ""},
-                        Case{"referti", ""}, Case{"prescrizioni2", ""}, Case{"", ""}}) {
-    SCOPED_TRACE(c.tag);
-    editor->lblPosizione->clear();
-    put("txtLuogo", s("sullo schermo"));
-    const bool closed = searchWithTag(s(c.tag), [](TfrmTrovaPrescrizioni& w) {
-      QTest::mouseClick(w.btnCerca, Qt::LeftButton);
-      doubleClick(list(w), 4);
-    });
-    EXPECT_TRUE(closed);  // the window closes whether or not it filled anything
-    EXPECT_EQ(position(), s(c.position));
-    EXPECT_EQ(shown("txtLuogo"), *c.position ? s("Milano") : s("sullo schermo"));
-  }
-  EXPECT_TRUE(modal.boxTexts().isEmpty());
 }
 
 TEST_F(PrescriptionLists, ADoubleClickWithNoLineSelectedLoadsNothing) {

@@ -28,6 +28,7 @@
 #include "dialogs/tfrmallegacartella.h"
 #include "dialogs/tfrmguida.h"
 #include "dialogs/tfrmnumerazione.h"
+#include "tests/clinical/clinicaleditors.h"
 #include "tests/support/boxes.h"
 #include "tests/support/cardcommands.h"
 #include "tests/support/controltexts.h"
@@ -38,24 +39,9 @@
 
 namespace {
 
-using testing_support::box;
-using testing_support::boxesShown;
-using testing_support::NamedFields;
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-
-const char kArchiveMessage[] =
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
-    "scrittura nella cartella di installazione del programma.";
-const char kEmptyArchive[] = "L'archivio non contiene nessuna scheda.";
-const char kAppended[] = "La scheda corrente è stata inserita in archivio.";
-const char kUpdated[] = "Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
+using namespace clinical_test;
 
 // Where the fields of a report lie in its 27,299 bytes, and their capacities.
-struct At {
-  int offset;
-  int capacity;
-};
 constexpr At kStudioMedico{0, 250}, kNumFatt{1004, 30}, kData{1035, 10}, kLuogo{1046, 50}, kOraInizio{1097, 5},
     kImporto{1402, 15}, kPaziente{1418, 50}, kSesso{1469, 1}, kCodFisc{1482, 16}, kSintomi{1784, 4000},
     kReferto{5785, 4000}, kEmergenza{25790, 2};
@@ -67,67 +53,11 @@ QByteArray fieldBytes(const QByteArray& record, At at) {
   return end < 0 ? field : field.left(end);
 }
 
-class ReportEditor : public testing_support::RegistryTest {
-protected:
-  ReportEditor() {
-    common::setClock([] { return QDateTime(QDate(2024, 3, 15), QTime(9, 5, 42)); });
-    menu = add<TfrmAvvio>();
-    yearMenu = add<TfrmMenuReferti>();
-    w = add<TfrmReferti>();
-  }
-  ~ReportEditor() override { common::setClock({}); }
+using ReportEditor = ClinicalEditor<Reports>;
 
-  // The picture menu shows the report year menu, the year is typed and opened.
-  void openYear(const QString& year = QStringLiteral("2024")) {
-    platform::showStartupWindow(QStringLiteral("frmMenuReferti"));
-    menu->hide();
-    QApplication::setActiveWindow(yearMenu);
-    auto* edit = yearMenu->findChild<QLineEdit*>(QStringLiteral("txtAnnoPreventivi"));
-    edit->setText(year);
-    QTest::mouseClick(yearMenu->findChild<QPushButton*>(QStringLiteral("btnApriPreventivi")), Qt::LeftButton);
-    // The editor is the active window, as the user meets it: leaving a field runs its rule.
-    QApplication::setActiveWindow(w);
-  }
+// The tests both editors share, for the reports.
+INSTANTIATE_TYPED_TEST_SUITE_P(Referti, ClinicalEditor, Reports);
 
-  QLineEdit* edit(const char* name) const {
-    QLineEdit* e = w->field(QString::fromLatin1(name));
-    EXPECT_TRUE(e) << name;
-    return e;
-  }
-  QString text(const char* name) const { return edit(name)->text(); }
-  void click(const char* name) {
-    auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    ASSERT_TRUE(b) << name;
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
-  QString position() const { return w->lblPosizione->text(); }
-  QString archive(const QString& year = QStringLiteral("2024")) const { return folder.path(year + QStringLiteral(".ref")); }
-  QByteArray record(int index) const {
-    return folder.read(QStringLiteral("2024.ref")).mid(index * clinical::kReportRecordSize, clinical::kReportRecordSize);
-  }
-  QString focused() const {
-    QWidget* f = w->focusWidget();
-    return f ? f->objectName() : QStringLiteral("<none>");
-  }
-
-  void store(const QString& path, const std::vector<NamedFields>& reports) {
-    testing_support::storeRecords(path, clinical::reportLayout(), reports);
-  }
-
-  // A report the save accepts.
-  void fillRequired() {
-    edit("txtStudioMedico")->setText(QStringLiteral("Studio Medico Rossi"));
-    edit("txtNumFatt")->setText(QStringLiteral("7"));
-    edit("txtData")->setText(QStringLiteral("15/03/2024"));
-    edit("txtTipologia")->setText(QStringLiteral("Visita cardiologica"));
-    edit("txtPaziente")->setText(QStringLiteral("Bianchi Anna"));
-    edit("txtCodFisc")->setText(QStringLiteral("BNCNNA80A41H501U"));
-  }
-
-  TfrmAvvio* menu;
-  TfrmMenuReferti* yearMenu;
-  TfrmReferti* w;
-};
 
 // ---------------------------------------------------------------------------------------
 // The way through the menus
@@ -221,41 +151,6 @@ TEST_F(ReportEditor, TheHeaderIsWrittenTrimmedInItsSectionAndEveryOtherLineIsKep
   EXPECT_TRUE(folder.read(QStringLiteral("Velkaro.ini")).contains("DENOMINAZIONE=Studio Antico\r\n"));
 }
 
-TEST_F(ReportEditor, AHeaderThatCannotBeWrittenIsReportedTheMenuStillShownAndTheOldFileWhole) {
-  const QByteArray before = "[Intestazione Studio]\r\nDenominazione=Studio Uno\r\n" + QByteArray(200, ';') + "\r\n";
-  folder.write(QStringLiteral("Velkaro.ini"), before);
-  openYear();
-  edit("txtStudioMedico")->setText(QStringLiteral("Studio Nuovo"));
-  {
-    // The disk is full: the replacement of the file cannot be written.
-    testing_support::ScopedFileSizeLimit full(64);
-    ASSERT_TRUE(full.ok());
-    click("cmdEsci");
-  }
-  EXPECT_EQ(boxesShown(modal),
-            QStringList{box("errore",
-                            "Attenzione: non è stato possibile salvare le impostazioni nel file Velkaro.ini.\n\r\n\r"
-                            "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-                            "programma.\n\r\n\rIl disco è pieno: liberare spazio sul disco e ripetere l'operazione.")});
-  EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("frmAvvio")});
-  EXPECT_EQ(folder.read(QStringLiteral("Velkaro.ini")), before);
-  EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("Velkaro.ini")});
-
-  // A folder where the file should be: read as empty when shown, reported when closed.
-  modal.clear();
-  QFile::remove(folder.path(QStringLiteral("Velkaro.ini")));
-  ASSERT_TRUE(QDir().mkdir(folder.path(QStringLiteral("Velkaro.ini"))));
-  openYear();
-  EXPECT_EQ(text("txtStudioMedico"), QString());
-  click("cmdEsci");
-  EXPECT_EQ(boxesShown(modal),
-            QStringList{box("errore",
-                            "Attenzione: non è stato possibile salvare le impostazioni nel file Velkaro.ini.\n\r\n\r"
-                            "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-                            "programma.")});
-  EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("frmAvvio")});
-}
-
 // ---------------------------------------------------------------------------------------
 // New and its numbering
 
@@ -305,29 +200,6 @@ TEST_F(ReportEditor, NewNumbersFromTheNumberingSectionAndTheArchivesCount) {
     EXPECT_EQ(w->lblInizio->text(), QString::fromLatin1(c.start));
     click("cmdEsci");
   }
-}
-
-TEST_F(ReportEditor, AStartThatIsNoWholeNumberIsReportedAndChangesNothing) {
-  openYear();
-  for (const char* start : {"abc", "1,5", "-3", "1e3", "99999999999999999999"}) {
-    SCOPED_TRACE(start);
-    modal.clear();
-    folder.write(QStringLiteral("Velkaro.ini"), QByteArray("[Numerazione Referti]\r\nInizio=") + start + "\r\n");
-    edit("txtNumFatt")->setText(QStringLiteral("3"));
-    edit("txtPaziente")->setText(QStringLiteral("Bianchi Anna"));
-    w->lblPosizione->setText(QStringLiteral("3"));
-    click("cmdNuovo");
-    EXPECT_EQ(boxesShown(modal), QStringList{box("errore",
-                                                 "Attenzione: il numero iniziale della numerazione non è valido.\n\r\n\r"
-                                                 "Correggerlo con il pulsante della numerazione e ripetere "
-                                                 "l'operazione.")});
-    EXPECT_EQ(text("txtNumFatt"), QStringLiteral("3"));
-    EXPECT_EQ(text("txtPaziente"), QStringLiteral("Bianchi Anna"));
-    EXPECT_EQ(text("txtData"), QString());
-    EXPECT_EQ(position(), QStringLiteral("3"));
-  }
-  // The archive was not even opened.
-  EXPECT_FALSE(folder.exists(QStringLiteral("2024.ref")));
 }
 
 TEST_F(ReportEditor, NewOnAnArchiveThatCannotBeOpenedIsReportedAndChangesNothing) {
@@ -405,132 +277,8 @@ TEST_F(ReportEditor, TheFirstSaveAppendsTheSecondUpdatesAndTextsAreStoredAsTyped
   EXPECT_EQ(folder.read(QStringLiteral("2024.ref")).size(), 2 * 27299);
 }
 
-TEST_F(ReportEditor, TheSaveChecksItsFieldsInOrderThenTheDate) {
-  struct Step {
-    const char* fill;  // the field filled before this save; nullptr for none
-    const char* text;
-    const char* warning;
-    const char* focus;
-  };
-  const Step steps[] = {
-      {nullptr, nullptr,
-       "Attenzione: per salvare il referto è necessario indicare la denominazione dello Studio Medico.",
-       "txtStudioMedico"},
-      {"txtStudioMedico", "Studio",
-       "Attenzione: per salvare la scheda è necessario indicare il numero progressivo del referto.", "txtNumFatt"},
-      {"txtNumFatt", "1", "Attenzione: per salvare la scheda è necessario indicare la data di emissione del referto.",
-       "txtData"},
-      {"txtData", "31/02/2024",
-       "Attenzione: per salvare il referto è necessario indicare la tipologia di prestazione.", "txtTipologia"},
-      {"txtTipologia", "Visita", "Attenzione: per salvare il referto è necessario indicare il nome del Paziente.",
-       "txtPaziente"},
-      {"txtPaziente", "Bianchi",
-       "Attenzione: per salvare il referto è necessario indicare il codice fiscale del Paziente.", "txtCodFisc"},
-      {"txtCodFisc", "BNCNNA80A41H501U",
-       "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data "
-       "valida nel formato gg/mm/anno.",
-       "txtData"},
-  };
-  openYear();
-  // Blanks count as empty; the amount is emptied without the focus in it.
-  for (const char* name : {"txtStudioMedico", "txtNumFatt", "txtData", "txtTipologia", "txtPaziente", "txtCodFisc"})
-    edit(name)->setText(QStringLiteral("   "));
-  edit("txtImporto")->setText(QString());
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.warning);
-    modal.clear();
-    if (s.fill) edit(s.fill)->setText(QString::fromLatin1(s.text));
-    edit("txtMedicoRef")->setFocus();
-    click("cmdSalva");
-    EXPECT_EQ(boxesShown(modal), QStringList{box("avviso", s.warning)});
-    EXPECT_EQ(focused(), QString::fromLatin1(s.focus));
-    EXPECT_EQ(position(), QString());
-  }
-  // By the date check an empty amount has become "0,00"; nothing was written.
-  EXPECT_EQ(text("txtImporto"), QStringLiteral("0,00"));
-  EXPECT_FALSE(folder.exists(QStringLiteral("2024.ref")));
-}
-
-TEST_F(ReportEditor, TheDateIsCheckedAsTyped) {
-  struct Case {
-    const char* date;
-    bool saved;
-  };
-  const Case cases[] = {
-      {"15/03/2024", true},  {" 1/3/2024 ", true},  {"1/3/2024", true},    {"29/02/2024", true},
-      {"\t1/3/2024", false},  // a character the trimming would drop
-      {"1/3/2024\t", false}, {"29/02/2023", false}, {"15-03-2024", false}, {"15/13/2024", false},
-      {"32/01/2024", false},
-  };
-  openYear();
-  fillRequired();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.date);
-    modal.clear();
-    w->lblPosizione->setText(QString());
-    edit("txtData")->setText(QString::fromLatin1(c.date));
-    click("cmdSalva");
-    ASSERT_EQ(modal.asked().size(), 1u);
-    EXPECT_EQ(modal.asked()[0].kind, c.saved ? platform::BoxKind::Information : platform::BoxKind::Warning);
-    EXPECT_EQ(position().isEmpty(), !c.saved);
-  }
-}
-
-TEST_F(ReportEditor, ASaveThatCannotWriteShowsThePlainBoxAndKeepsThePosition) {
-  openYear();
-  fillRequired();
-  ASSERT_TRUE(QDir().mkdir(archive()));
-  click("cmdSalva");
-  EXPECT_EQ(boxesShown(modal), QStringList{box("messaggio", kArchiveMessage)});
-  EXPECT_EQ(position(), QString());
-  EXPECT_EQ(text("txtPaziente"), QStringLiteral("Bianchi Anna"));
-}
-
 // ---------------------------------------------------------------------------------------
 // Browsing
-
-TEST_F(ReportEditor, BrowsingASmallArchiveMovesByThePositionShown) {
-  store(archive(), {
-                       {{QStringLiteral("NumFatt"), QStringLiteral("1")},
-                        {QStringLiteral("Paziente"), QStringLiteral("  Primo  ")},
-                        {QStringLiteral("Referto"), QStringLiteral("riga\r\nriga")},
-                        {QStringLiteral("File01"), QStringLiteral("  eco.pdf  ")},
-                        {QStringLiteral("Emergenza"), u("Sì")}},
-                       {{QStringLiteral("NumFatt"), QStringLiteral("2")}},
-                       {{QStringLiteral("NumFatt"), QStringLiteral("3")}, {QStringLiteral("Emergenza"), QStringLiteral("No")}},
-                   });
-  openYear();
-  struct Case {
-    const char* start;
-    const char* button;
-    const char* shown;  // the number shown afterwards; "digitato" when nothing was loaded
-    const char* after;
-  };
-  const Case cases[] = {
-      {"", "cmdAvanti", "1", "1"},         {"", "cmdIndietro", "1", "1"},     {"1", "cmdIndietro", "digitato", "1"},
-      {"1", "cmdAvanti", "2", "2"},         {"2", "cmdAvanti", "3", "3"},      {"3", "cmdAvanti", "digitato", "3"},
-      {"3", "cmdIndietro", "2", "2"},       {"2", "cmdIndietro", "1", "1"},    {"", "cmdUltimo", "3", "3"},
-      {"2", "cmdPrimo", "1", "1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.button) + " from '" + c.start + "'");
-    const testing_support::BrowseRun run =
-        testing_support::runBrowse(*w, edit("txtNumFatt"), QString::fromLatin1(c.start), [&] { click(c.button); });
-    EXPECT_EQ(run.shown, QString::fromLatin1(c.shown));
-    EXPECT_EQ(run.position, QString::fromLatin1(c.after));
-  }
-  EXPECT_TRUE(modal.asked().empty());
-
-  // The first report as stored: texts untrimmed, the attachment trimmed, the mark ticked; the
-  // section shown stays.
-  w->chooseSection(4);
-  click("cmdPrimo");
-  EXPECT_EQ(text("txtPaziente"), QStringLiteral("  Primo  "));
-  EXPECT_EQ(platform::controlText(w->memo(2)), QStringLiteral("riga\r\nriga"));
-  EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblFile01"))->text(), QStringLiteral("eco.pdf"));
-  EXPECT_TRUE(w->chkEmergenza->isChecked());
-  EXPECT_EQ(w->currentSection(), 4);
-}
 
 TEST_F(ReportEditor, AMarkNeitherSiNorNoShowsTheBoxUnticked) {
   store(archive(), {{{QStringLiteral("Emergenza"), u("Sì")}},
@@ -555,41 +303,6 @@ TEST_F(ReportEditor, AMarkNeitherSiNorNoShowsTheBoxUnticked) {
   fillRequired();
   click("cmdSalva");
   EXPECT_EQ(fieldBytes(record(1), kEmergenza), QByteArray("No"));
-}
-
-TEST_F(ReportEditor, BrowsingAnEmptyOrMissingArchiveSaysItHoldsNoReport) {
-  for (const bool missing : {false, true}) {
-    SCOPED_TRACE(missing ? "missing" : "empty");
-    QFile::remove(archive());
-    if (!missing) folder.write(QStringLiteral("2024.ref"), QByteArray());
-    openYear();
-    for (const char* button : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
-      SCOPED_TRACE(button);
-      modal.clear();
-      edit("txtPaziente")->setText(QStringLiteral("sullo schermo"));
-      click(button);
-      EXPECT_EQ(boxesShown(modal), QStringList{box("informazione", kEmptyArchive)});
-      EXPECT_EQ(position(), QString());
-      EXPECT_EQ(text("txtPaziente"), QStringLiteral("sullo schermo"));
-    }
-    // Browsing a year without a file creates it empty.
-    EXPECT_TRUE(folder.exists(QStringLiteral("2024.ref")));
-    EXPECT_EQ(folder.read(QStringLiteral("2024.ref")), QByteArray());
-    click("cmdEsci");
-  }
-}
-
-TEST_F(ReportEditor, BrowsingAnArchiveThatCannotBeOpenedShowsTheErrorBox) {
-  ASSERT_TRUE(QDir().mkdir(archive()));
-  openYear();
-  for (const char* button : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
-    SCOPED_TRACE(button);
-    modal.clear();
-    edit("txtPaziente")->setText(QStringLiteral("sullo schermo"));
-    click(button);
-    EXPECT_EQ(boxesShown(modal), QStringList{box("errore", kArchiveMessage)});
-    EXPECT_EQ(text("txtPaziente"), QStringLiteral("sullo schermo"));
-  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -667,49 +380,6 @@ TEST_F(ReportEditor, EnterInAMemoGoesToThePracticeNameAndTypesNothing) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Input rules of the edits
-
-TEST_F(ReportEditor, EnterMovesAlongTheFieldsInARing) {
-  const char* const order[] = {
-      "txtStudioMedico", "txtIntRigo02", "txtIntRigo03", "txtIntRigo04", "txtNumFatt",    "txtData",
-      "txtLuogo",        "txtOraInizio", "txtOraFine",   "txtEstremiRic", "txtMedicoRic", "txtTipologia",
-      "txtImporto",      "txtPaziente",  "txtSesso",     "txtDataNasc",  "txtCodFisc",    "txtRecapito",
-      "txtTessera",      "txtAsl",       "txtPagamento", "txtMedicoRef", "txtStudioMedico",
-  };
-  openYear();
-  edit("txtStudioMedico")->setFocus();
-  for (std::size_t i = 1; i < std::size(order); ++i) {
-    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(focused(), QString::fromLatin1(order[i])) << i;
-  }
-  EXPECT_TRUE(modal.asked().empty());
-  EXPECT_FALSE(folder.exists(QStringLiteral("2024.ref")));  // Enter never saves
-}
-
-TEST_F(ReportEditor, TaxCodeAndSexAreCapitalsAndTheAmountTakesDigitsAndTheComma) {
-  openYear();
-  type(edit("txtCodFisc"), QStringLiteral("bncnna80a41h501u"));
-  EXPECT_EQ(text("txtCodFisc"), QStringLiteral("BNCNNA80A41H501U"));
-  type(edit("txtSesso"), QStringLiteral("f"));
-  EXPECT_EQ(text("txtSesso"), QStringLiteral("F"));
-  edit("txtImporto")->clear();
-  type(edit("txtImporto"), QStringLiteral("1a2.3,456 78"));
-  EXPECT_EQ(text("txtImporto"), QStringLiteral("123,45678"));
-  edit("txtPaziente")->setFocus();  // leaving normalises it
-  EXPECT_EQ(text("txtImporto"), QStringLiteral("123,4568"));
-  edit("txtImporto")->setText(QStringLiteral(",,"));
-  edit("txtImporto")->setFocus();
-  edit("txtPaziente")->setFocus();
-  EXPECT_EQ(text("txtImporto"), QStringLiteral("0,00"));
-  // The edits take at most their fields' capacities.
-  EXPECT_EQ(edit("txtStudioMedico")->maxLength(), 250);
-  EXPECT_EQ(edit("txtNumFatt")->maxLength(), 30);
-  EXPECT_EQ(edit("txtOraFine")->maxLength(), 5);
-  EXPECT_EQ(edit("txtSesso")->maxLength(), 1);
-  EXPECT_EQ(edit("txtCodFisc")->maxLength(), 16);
-}
-
-// ---------------------------------------------------------------------------------------
 // The buttons beside the fields and the windows of the toolbar
 
 TEST_F(ReportEditor, TheDateAndTimeButtonsWriteTodayAndTheTimeOfDay) {
@@ -721,24 +391,6 @@ TEST_F(ReportEditor, TheDateAndTimeButtonsWriteTodayAndTheTimeOfDay) {
   EXPECT_EQ(text("txtData"), QStringLiteral("15/03/2024"));
   EXPECT_EQ(text("txtOraInizio"), QStringLiteral("09:05"));
   EXPECT_EQ(text("txtOraFine"), QStringLiteral("10:45"));
-}
-
-TEST_F(ReportEditor, TheTaxCodeButtonSendsADigitsOnlyCodeToTheVatNumberCheck) {
-  openYear();
-  const testing_support::CheckButtonCase cases[] = {
-      {"txtCodFisc", "BNCNNA80A41H501U", "btnCodFisc", "TfrmCodFisc"},
-      {"txtCodFisc", " bncnna80a41h ", "btnCodFisc", "TfrmCodFisc"},
-      {"txtCodFisc", " 01234567890 ", "btnCodFisc", "TfrmPartitaIva"},
-      {"txtCodFisc", "   ", "btnCodFisc", "TfrmCodFisc"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const auto run = testing_support::runCheckButton(modal, *w, edit(c.field), QString::fromLatin1(c.text),
-                                                     [&] { click(c.button); });
-    EXPECT_EQ(run.dialogsShown, QStringList{QString::fromLatin1(c.dialog)});
-    EXPECT_EQ(run.entry, common::trimmed(QString::fromLatin1(c.text)));
-    EXPECT_EQ(run.after, run.before);
-  }
 }
 
 TEST_F(ReportEditor, ThePatientPickerFillsThePatientsData) {
@@ -773,35 +425,6 @@ TEST_F(ReportEditor, ThePatientPickerFillsThePatientsData) {
   };
   const auto [texts, expected] = testing_support::shownAndExpected(w, filled);
   EXPECT_EQ(texts, expected);
-}
-
-TEST_F(ReportEditor, TheToolbarOpensItsWindowsWithTheirTags) {
-  store(archive(), {{{QStringLiteral("File01"), QStringLiteral(" eco.pdf ")}, {QStringLiteral("Desc01"), QStringLiteral("Ecografia")}}});
-  openYear();
-  click("cmdPrimo");
-  struct Case {
-    const char* button;
-    const char* dialog;
-    const char* tag;     // its lblMemory; "" for a window without one
-    const char* detail;  // the numbering dialog's caption, the help title, the first attachment
-  };
-  const Case cases[] = {
-      {"cmdTrova", "TfrmTrovaReferti", "referti", ""},
-      {"cmdDuplica", "TfrmRefertiEmergenze", "", ""},
-      {"cmdEsporta", "TfrmExpReferti", "", ""},
-      {"cmdFile", "TfrmAllegaCartella", "referti", "eco.pdf|Ecografia"},
-      {"cmdNumerazione", "TfrmNumerazione", "referti", " Impostazione inizio numerazione referti"},
-      {"cmdGuida", "TfrmGuida", "", "Applicazione Emissione Referti."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.button);
-    const auto opening = testing_support::openFromToolbar(modal, [&] { click(c.button); });
-    EXPECT_EQ(opening.dialogsShown, QStringList{QString::fromLatin1(c.dialog)});
-    EXPECT_EQ(opening.tag, QString::fromLatin1(c.tag));
-    EXPECT_EQ(opening.detail, QString::fromLatin1(c.detail));
-    EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("frmReferti")});
-  }
-  EXPECT_EQ(position(), QStringLiteral("1"));
 }
 
 TEST_F(ReportEditor, ThePrintButtonWritesTheReportOnScreenAsAnRtfDocument) {
@@ -866,64 +489,6 @@ TEST_F(ReportEditor, ThePrintButtonWritesTheReportOnScreenAsAnRtfDocument) {
   click("cmdStampa");
   EXPECT_EQ(boxesShown(modal), (QStringList{box("domanda", kBefore), box("messaggio", kFailed)}));
   EXPECT_EQ(w->storeForm(), onScreen);
-}
-
-TEST_F(ReportEditor, EveryControlHasItsHintAndAnAccessibleName) {
-  struct Hint {
-    const char* control;
-    const char* hint;
-  };
-  const Hint hints[] = {
-      {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo referto."},
-      {"cmdDuplica", "Visualizza il riepilogo dei referti riferiti a casi di emergenza."},
-      {"cmdSalva", "Salva il referto corrente in archivio."},
-      {"cmdTrova", "Trova un referto in archivio."},
-      {"cmdFile", "Allega file al referto corrente."},
-      {"cmdPrimo", "Visualizza il primo referto in archivio."},
-      {"cmdIndietro", "Visualizza il referto precedente in archivio."},
-      {"cmdAvanti", "Visualizza il referto successivo in archivio."},
-      {"cmdUltimo", "Visualizza l'ultimo referto in archivio."},
-      {"cmdStampa", "Esporta e stampa il referto corrente."},
-      {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei referti."},
-      {"cmdEsporta", "Esporta i referti in archivio in un file di Microsoft Excel."},
-      {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-      {"cmdEsci", "Esci da questa schermata di lavoro."},
-      {"cmdReferto", "Visualizza la sezione relativa al referto medico."},
-      {"cmdEsami", "Visualizza la sezione relativa agli esami richiesti."},
-      {"cmdInterventi", "Visualizza la sezione relativa agli interventi consigliati."},
-      {"cmdFarmaci", "Visualizza la sezione relativa ai farmaci prescritti."},
-      {"cmdDiagnosi", "Visualizza la sezione relativa alle conclusioni diagnostiche."},
-      {"chkEmergenza", "Contrassegna come referto riferito a caso di emergenza."},
-      {"btnCodFisc", "Controlla il codice fiscale."},
-      {"impPaziente", "Importa i dati dall'Archivio Pazienti."},
-      {"impData", "Inserisci la data corrente."},
-      {"impOraInizio", "Inserisci l'ora corrente."},
-      {"impOraFine", "Inserisci l'ora corrente."},
-      {"panSintomi", ""},  // the background clears it
-  };
-  openYear();
-  QStringList shown, expected;
-  for (const Hint& h : hints) {
-    QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(h.control));
-    ASSERT_TRUE(c) << h.control;
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(c, &enter);
-    shown << QString::fromLatin1(h.control) + QStringLiteral(" = ") + w->panInfo->text();
-    expected << QString::fromLatin1(h.control) + QStringLiteral(" = ") + QString::fromUtf8(h.hint);
-  }
-  EXPECT_EQ(shown, expected);
-  // The section shown hides its tab: the first tab's hint, once another section is shown.
-  w->chooseSection(2);
-  QEvent enter(QEvent::Enter);
-  QApplication::sendEvent(w->findChild<QWidget*>(QStringLiteral("cmdSintomi")), &enter);
-  EXPECT_EQ(w->panInfo->text(), QStringLiteral("Visualizza la sezione relativa ai sintomi riscontrati."));
-
-  for (QWidget* c : w->findChildren<QWidget*>()) {
-    const bool reached = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
-                         qobject_cast<QPlainTextEdit*>(c) || qobject_cast<platform::Picture*>(c);
-    if (!reached) continue;
-    EXPECT_FALSE(c->accessibleName().isEmpty()) << c->objectName().toStdString();
-  }
 }
 
 }  // namespace

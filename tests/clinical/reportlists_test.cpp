@@ -26,6 +26,7 @@
 #include "platform/report.h"
 #include "platform/widgets.h"
 #include "shell/tfrmavvio.h"
+#include "tests/clinical/clinicallists.h"
 #include "tests/support/files.h"
 #include "tests/support/shellfixture.h"
 #include "tests/support/windowscript.h"
@@ -125,76 +126,13 @@ TEST(ReportLine, ColumnsOfTrimmedTextsCutToTheirWidthsAndTheAmountWhole) {
 
 // ---- the windows ---------------------------------------------------------------------------
 
-class ReportLists : public testing_support::RegistryTest {
+using namespace clinical_test;
+
+class ReportLists : public ClinicalLists<ReportList> {
 protected:
-  ReportLists() {
-    add<TfrmAvvio>();
-    editor = add<TfrmReferti>();
-    openYear("2024");
-    platform::showStartupWindow(QStringLiteral("frmReferti"));
-  }
-
-  // The year menu's work: the year's archive into the editor's lblFile, which the windows
-  // trim.
-  void openYear(const char* year) {
-    editor->lblFile->setText(QStringLiteral(" ") + archive(year) + QStringLiteral(" "));
-  }
-  QString archive(const char* year = "2024") const { return folder.path(QString::fromLatin1(year) + ".ref"); }
-
-  void store(const QList<QByteArray>& reports, const char* year = "2024") {
-    common::RecordArchive a(archive(year), clinical::kReportRecordSize);
-    for (const QByteArray& r : reports) a.append(r);
-  }
-
-  // The editor as the user sees it.
-  QString shown(const char* control) const {
-    return platform::controlText(editor->control(QString::fromLatin1(control)));
-  }
   bool ticked() const { return qobject_cast<QCheckBox*>(editor->control(QStringLiteral("chkEmergenza")))->isChecked(); }
-  QString position() const { return editor->lblPosizione->text(); }
-
-  // Opens a window as the editor does and lets `script` drive it while it is shown; returns
-  // whether it was closed by the time the script returned.
-  template <class Window>
-  bool run(const std::function<void()>& open, const std::function<void(Window&)>& script) {
-    return testing_support::runWindow<Window>(modal, editor, open, script).value_or(false);
-  }
-  // The editor's buttons: "Trova" (with the editor's tag), the emergency list, the export.
-  void click(const char* button) {
-    QAbstractButton* b = editor->toolbarButton(QString::fromLatin1(button));
-    ASSERT_TRUE(b) << button;
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
-  bool search(const std::function<void(TfrmTrovaReferti&)>& script) {
-    return run<TfrmTrovaReferti>([&] { click("cmdTrova"); }, script);
-  }
   bool emergencies(const std::function<void(TfrmRefertiEmergenze&)>& script) {
     return run<TfrmRefertiEmergenze>([&] { click("cmdDuplica"); }, script);
-  }
-  // The search opened for another caller's tag.
-  bool searchWithTag(const QString& tag, const std::function<void(TfrmTrovaReferti&)>& script) {
-    return run<TfrmTrovaReferti>(
-        [&] {
-          platform::runTransient<TfrmTrovaReferti>(editor,
-                                                   [&tag](TfrmTrovaReferti& w) { w.lblMemory->setText(tag); });
-        },
-        script);
-  }
-
-  static QLineEdit* criterion(TfrmTrovaReferti& w, const char* name) {
-    QLineEdit* e = w.criterion(QString::fromLatin1(name));
-    EXPECT_TRUE(e) << name;
-    return e;
-  }
-  static RecordList* list(families::ListPanel* panel) { return panel->lstRecords; }
-  static void doubleClick(RecordList* l, int row) {
-    l->setCurrentRow(row);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(row, 0)).center());
-  }
-  static void pressEnter(RecordList* l, int row) {
-    l->setFocus(Qt::OtherFocusReason);
-    l->setCurrentRow(row);
-    QTest::keyClick(l, Qt::Key_Return);
   }
   // The report numbers of the listed lines, as the line shows them.
   static QStringList numbers(RecordList* l) {
@@ -202,8 +140,6 @@ protected:
     for (const QString& line : l->lines()) out << line.mid(8, 15).trimmed();
     return out;
   }
-
-  TfrmReferti* editor = nullptr;
 };
 
 TEST_F(ReportLists, TheSearchWindowsCriteriaCaptionsAndEnterRing) {
@@ -359,25 +295,15 @@ TEST_F(ReportLists, TheSearchLoadsExactlyTheChosenReportIntoTheEditor) {
   EXPECT_TRUE(modal.boxTexts().isEmpty());
 }
 
-TEST_F(ReportLists, OnlyTheTagRefertiFillsTheEditor) {
-  store(fourTwins());
-  struct Case {
-    const char* tag;
-    const char* position;
-  };
-  for (const Case& c : {Case{" referti ", "2"}, Case{"Referti", ""}, Case{"pazienti", ""}, Case{"", ""}}) {
-    SCOPED_TRACE(c.tag);
-    editor->lblPosizione->clear();
-    platform::setControlText(editor->control(QStringLiteral("txtLuogo")), s("sullo schermo"));
-    const bool closed = searchWithTag(s(c.tag), [](TfrmTrovaReferti& w) {
-      QTest::mouseClick(w.btnCerca, Qt::LeftButton);
-      doubleClick(list(w.panContainer), 1);
-    });
-    EXPECT_TRUE(closed);  // the window closes whether or not it filled anything
-    EXPECT_EQ(position(), QString::fromLatin1(c.position));
-    EXPECT_EQ(shown("txtLuogo"), *c.position ? s("Milano") : s("sullo schermo"));
-  }
-}
+}  // namespace
+
+// Four reports alike but for the place and the mark, the one from Milano second.
+QList<QByteArray> clinical_test::ReportList::archiveForTags() { return fourTwins(); }
+
+namespace {
+
+// The tests both lists share, for the reports.
+INSTANTIATE_TYPED_TEST_SUITE_P(Referti, ClinicalLists, ReportList);
 
 TEST_F(ReportLists, TheEmergencyListTakesOnlyAMarkThatReadsSìOnceTrimmed) {
   struct Mark {
