@@ -28,93 +28,40 @@ void add() {
   else
     platform::StartupRegistry::add(std::make_unique<Window>());
 }
+
+// Window classes made in their order, one after the other.
+template <class... Windows>
+struct WindowList {
+  static constexpr int size = sizeof...(Windows);
+  static void create() { (add<Windows>(), ...); }
+};
+
+// The start-up order, the login window first; the lines break before each archive's or
+// year menu's first window.
+using StartupOrder = WindowList<
+    TfrmPassword, TfrmAvvio, TfrmCambiaPassword, TfrmCarta, TfrmCodFisc, TfrmGuida, TfrmIban, TfrmInfo, TfrmLogo,
+    TfrmPartitaIva, TfrmSplash,
+    TfrmServizi, TfrmAllegaCartella, TfrmGiacenza, TfrmSottoscorta, TfrmExpServizi, TfrmStampaServizi,
+    TfrmTrovaServizi,
+    TfrmFornitori, TfrmTrovaFornitori, TfrmExpFornitori, TfrmRicontattaFor,
+    TfrmScadenzario, TfrmExpImminenti, TfrmExpGiornaliere, TfrmExpMensili, TfrmExpScadenzario, TfrmConfermati,
+    TfrmNonConfermati, TfrmTrovaScadenzario, TfrmDaConfermare,
+    TfrmFarmaci, TfrmTrovaFarmaci, TfrmDaOrdinare, TfrmExpFarmaci, TfrmStampaFarmaco,
+    TfrmAnalisi, TfrmTrovaAnalisi, TfrmMutuabili, TfrmExpAnalisi, TfrmStampaAnalisi,
+    TfrmPazienti, TfrmPrivacy, TfrmTrovaPazienti, TfrmExpPazienti, TfrmExpPrestazioni, TfrmStampaTerapia,
+    TfrmAnteprimaDentale, TfrmStampaDentale,
+    TfrmMenuPreventivi, TfrmPreventivi, TfrmNumerazione, TfrmDatiVeicolo, TfrmExpPreventivi, TfrmTrovaPreventivi,
+    TfrmSospesi, TfrmStampaPrev, TfrmAnteprimaPrev, TfrmCrea_PDF_Prev,
+    TfrmMenuFatture, TfrmFatture, TfrmStatistiche, TfrmSospese, TfrmExpFatture, TfrmRiepAnnuale, TfrmRiepMensile,
+    TfrmRiepTrimestrale, TfrmTrovaFatture, TfrmImportaPreventivi, TfrmStampaFat, TfrmAnteprimaFat, TfrmCrea_PDF_Fat,
+    TfrmMenuReferti, TfrmReferti, TfrmTrovaReferti, TfrmRefertiEmergenze, TfrmExpReferti,
+    TfrmMenuPrescrizioni, TfrmPrescrizioni, TfrmExpPrescrizioni, TfrmTrovaPrescrizioni, TfrmAnteprimaPresc,
+    TfrmStampaPresc>;
+static_assert(StartupOrder::size == kWindowClasses);
+
 }  // namespace
 
-void createStartupWindows() {
-  add<TfrmPassword>();
-  add<TfrmAvvio>();
-  add<TfrmCambiaPassword>();
-  add<TfrmCarta>();
-  add<TfrmCodFisc>();
-  add<TfrmGuida>();
-  add<TfrmIban>();
-  add<TfrmInfo>();
-  add<TfrmLogo>();
-  add<TfrmPartitaIva>();
-  add<TfrmSplash>();
-  add<TfrmServizi>();
-  add<TfrmAllegaCartella>();
-  add<TfrmGiacenza>();
-  add<TfrmSottoscorta>();
-  add<TfrmExpServizi>();
-  add<TfrmStampaServizi>();
-  add<TfrmTrovaServizi>();
-  add<TfrmFornitori>();
-  add<TfrmTrovaFornitori>();
-  add<TfrmExpFornitori>();
-  add<TfrmRicontattaFor>();
-  add<TfrmScadenzario>();
-  add<TfrmExpImminenti>();
-  add<TfrmExpGiornaliere>();
-  add<TfrmExpMensili>();
-  add<TfrmExpScadenzario>();
-  add<TfrmConfermati>();
-  add<TfrmNonConfermati>();
-  add<TfrmTrovaScadenzario>();
-  add<TfrmDaConfermare>();
-  add<TfrmFarmaci>();
-  add<TfrmTrovaFarmaci>();
-  add<TfrmDaOrdinare>();
-  add<TfrmExpFarmaci>();
-  add<TfrmStampaFarmaco>();
-  add<TfrmAnalisi>();
-  add<TfrmTrovaAnalisi>();
-  add<TfrmMutuabili>();
-  add<TfrmExpAnalisi>();
-  add<TfrmStampaAnalisi>();
-  add<TfrmPazienti>();
-  add<TfrmPrivacy>();
-  add<TfrmTrovaPazienti>();
-  add<TfrmExpPazienti>();
-  add<TfrmExpPrestazioni>();
-  add<TfrmStampaTerapia>();
-  add<TfrmAnteprimaDentale>();
-  add<TfrmStampaDentale>();
-  add<TfrmMenuPreventivi>();
-  add<TfrmPreventivi>();
-  add<TfrmNumerazione>();
-  add<TfrmDatiVeicolo>();
-  add<TfrmExpPreventivi>();
-  add<TfrmTrovaPreventivi>();
-  add<TfrmSospesi>();
-  add<TfrmStampaPrev>();
-  add<TfrmAnteprimaPrev>();
-  add<TfrmCrea_PDF_Prev>();
-  add<TfrmMenuFatture>();
-  add<TfrmFatture>();
-  add<TfrmStatistiche>();
-  add<TfrmSospese>();
-  add<TfrmExpFatture>();
-  add<TfrmRiepAnnuale>();
-  add<TfrmRiepMensile>();
-  add<TfrmRiepTrimestrale>();
-  add<TfrmTrovaFatture>();
-  add<TfrmImportaPreventivi>();
-  add<TfrmStampaFat>();
-  add<TfrmAnteprimaFat>();
-  add<TfrmCrea_PDF_Fat>();
-  add<TfrmMenuReferti>();
-  add<TfrmReferti>();
-  add<TfrmTrovaReferti>();
-  add<TfrmRefertiEmergenze>();
-  add<TfrmExpReferti>();
-  add<TfrmMenuPrescrizioni>();
-  add<TfrmPrescrizioni>();
-  add<TfrmExpPrescrizioni>();
-  add<TfrmTrovaPrescrizioni>();
-  add<TfrmAnteprimaPresc>();
-  add<TfrmStampaPresc>();
-}
+void createStartupWindows() { StartupOrder::create(); }
 
 void startUp() {
   createStartupWindows();

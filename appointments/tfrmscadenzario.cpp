@@ -197,6 +197,24 @@ platform::Panel* box(const QString& name, QWidget* parent) {
   return new platform::Panel(name, QColor(0xF4, 0xF8, 0xFC), QColor(0x9C, 0xC3, 0xE6), 8, parent);
 }
 
+// A list-only combo of the date row on its highlight, under its caption, in the given column
+// of a box's grid; it joins the ring.
+QComboBox* captionedCombo(const char* name, const char* caption, const QStringList& items, QWidget* parent,
+                          QGridLayout* grid, int column, QList<QWidget*>& ring) {
+  QComboBox* combo = platform::listOnlyCombo(QString::fromLatin1(name), items);
+  combo->setFont(fieldFont());
+  QString text = QString::fromUtf8(caption);
+  QLabel* label = families::fieldCaption(text, parent);
+  label->setBuddy(combo);
+  text.chop(1);  // read without its colon
+  combo->setAccessibleName(text);
+  grid->addWidget(label, 0, column);
+  grid->addWidget(new platform::HighlightField(combo, QStringLiteral("eff") + QString::fromLatin1(name).mid(3), parent),
+                  1, column);
+  ring << combo;
+  return combo;
+}
+
 }  // namespace
 
 // ---- the window ------------------------------------------------------------------------------
@@ -442,31 +460,33 @@ QWidget* TfrmScadenzario::buildNoticeBox(QWidget* panel) {
 QWidget* TfrmScadenzario::buildDateRow(QList<QWidget*>& ring) {
   auto* content = new QWidget(this);
   statusHint()->clearOn(content);
-  // A list-only combo on its highlight, under its caption.
-  const auto listCombo = [&](const char* name, const char* caption, const QStringList& items, QWidget* parent,
-                             QGridLayout* grid, int column) {
-    QComboBox* combo = platform::listOnlyCombo(QString::fromLatin1(name), items);
-    combo->setFont(fieldFont());
-    QString text = QString::fromUtf8(caption);
-    QLabel* label = families::fieldCaption(text, parent);
-    label->setBuddy(combo);
-    text.chop(1);  // read without its colon
-    combo->setAccessibleName(text);
-    grid->addWidget(label, 0, column);
-    grid->addWidget(new platform::HighlightField(combo, QStringLiteral("eff") + QString::fromLatin1(name).mid(3), parent),
-                    1, column);
-    ring << combo;
-    return combo;
-  };
+  QWidget* date = buildDateBox(content, ring);
+  QWidget* time = buildTimeBox(content, ring);
+  QWidget* notice = buildNoticeDays(content, ring);
 
+  lblData = platform::stateLabel(QStringLiteral("lblData"), content);
+  lblOra = platform::stateLabel(QStringLiteral("lblOra"), content);
+
+  auto* row = new QHBoxLayout(content);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(14);
+  row->addWidget(date);
+  row->addWidget(time);
+  row->addWidget(notice, 0, Qt::AlignBottom);
+  row->addStretch(1);
+  return content;
+}
+
+// Day and month, then the open year beside them.
+QWidget* TfrmScadenzario::buildDateBox(QWidget* content, QList<QWidget*>& ring) {
   auto* date = new QGroupBox(QStringLiteral(" Data appuntamento: "), content);
   date->setObjectName(QStringLiteral("grpData"));
   statusHint()->clearOn(date);
   auto* dateGrid = new QGridLayout(date);
   dateGrid->setHorizontalSpacing(6);
   dateGrid->setVerticalSpacing(1);
-  txtGiorno = listCombo("txtGiorno", "Giorno:", numbered(1, 31), date, dateGrid, 0);
-  txtMese = listCombo("txtMese", "Mese:", monthNames(), date, dateGrid, 1);
+  txtGiorno = captionedCombo("txtGiorno", "Giorno:", numbered(1, 31), date, dateGrid, 0, ring);
+  txtMese = captionedCombo("txtMese", "Mese:", monthNames(), date, dateGrid, 1, ring);
   lblAnno = new QLabel(date);
   lblAnno->setObjectName(QStringLiteral("lblAnno"));
   lblAnno->setFont(platform::font(QStringLiteral("Verdana"), 22, true));
@@ -475,20 +495,27 @@ QWidget* TfrmScadenzario::buildDateRow(QList<QWidget*>& ring) {
   platform::announceValue(lblAnno, QStringLiteral("Anno"));
   statusHint()->clearOn(lblAnno);
   dateGrid->addWidget(lblAnno, 1, 2, Qt::AlignVCenter);
+  return date;
+}
 
+// Hours ":" minutes.
+QWidget* TfrmScadenzario::buildTimeBox(QWidget* content, QList<QWidget*>& ring) {
   auto* time = new QGroupBox(QStringLiteral(" Ora appuntamento: "), content);
   time->setObjectName(QStringLiteral("grpOra"));
   statusHint()->clearOn(time);
   auto* timeGrid = new QGridLayout(time);
   timeGrid->setHorizontalSpacing(6);
   timeGrid->setVerticalSpacing(1);
-  txtOreApp = listCombo("txtOreApp", "Ore:", numbered(0, 23), time, timeGrid, 0);
+  txtOreApp = captionedCombo("txtOreApp", "Ore:", numbered(0, 23), time, timeGrid, 0, ring);
   auto* colon = new QLabel(QStringLiteral(":"), time);
   colon->setFont(platform::font(QStringLiteral("Verdana"), 16, true));
   timeGrid->addWidget(colon, 1, 1);
-  txtMinutiApp = listCombo("txtMinutiApp", "Minuti:", numbered(0, 59), time, timeGrid, 2);
+  txtMinutiApp = captionedCombo("txtMinutiApp", "Minuti:", numbered(0, 59), time, timeGrid, 2, ring);
+  return time;
+}
 
-  // "Avvisa n." [days] "giorni prima della scadenza."
+// "Avvisa n." [days] "giorni prima della scadenza."
+QWidget* TfrmScadenzario::buildNoticeDays(QWidget* content, QList<QWidget*>& ring) {
   auto* notice = new QWidget(content);
   statusHint()->clearOn(notice);
   auto* avviso = new QLineEdit;
@@ -508,18 +535,7 @@ QWidget* TfrmScadenzario::buildDateRow(QList<QWidget*>& ring) {
   noticeRow->addWidget(new platform::HighlightField(avviso, QStringLiteral("effAvviso"), notice));
   noticeRow->addWidget(families::fieldCaption(QStringLiteral("giorni prima della scadenza."), notice));
   ring << avviso;
-
-  lblData = platform::stateLabel(QStringLiteral("lblData"), content);
-  lblOra = platform::stateLabel(QStringLiteral("lblOra"), content);
-
-  auto* row = new QHBoxLayout(content);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(14);
-  row->addWidget(date);
-  row->addWidget(time);
-  row->addWidget(notice, 0, Qt::AlignBottom);
-  row->addStretch(1);
-  return content;
+  return notice;
 }
 
 QWidget* TfrmScadenzario::buildCardPanel() {

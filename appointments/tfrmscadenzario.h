@@ -120,6 +120,9 @@ private:
   QWidget* buildNoticeBox(QWidget* panel);
   QWidget* buildCardPanel();
   QWidget* buildDateRow(QList<QWidget*>& ring);
+  QWidget* buildDateBox(QWidget* content, QList<QWidget*>& ring);
+  QWidget* buildTimeBox(QWidget* content, QList<QWidget*>& ring);
+  QWidget* buildNoticeDays(QWidget* content, QList<QWidget*>& ring);
   // The notice of imminent appointments: counted afresh from "none" at every showing.
   void showNotice();
   QString trimmedText(const QWidget* control) const;

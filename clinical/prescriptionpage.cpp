@@ -36,12 +36,8 @@ ReportObject& filled(ReportPage& page, const char* name, const QRectF& mm, doubl
 
 void vertical(ReportPage& page, double x, double from, double to) { design::line(page, QPointF(x, from), QPointF(x, to)); }
 
-}  // namespace
-
-ReportPage prescriptionPage() {
-  ReportPage page(QPageLayout::Portrait, 10);
-
-  // The header: the logo, the practice's four lines and the number, date and place.
+// The header: the logo, the practice's four lines and the number, date and place.
+void drawHeader(ReportPage& page) {
   design::picture(page, QStringLiteral("imgLogo"), QRectF(1, 1, 79, 39));
   filled(page, "txtStudioMedico", QRectF(83, 1.5, 106, 4), 9);
   filled(page, "txtIntRigo02", QRectF(83, 6, 106, 4), 9);
@@ -51,8 +47,10 @@ ReportPage prescriptionPage() {
   filled(page, "txtNumFatt", QRectF(86, 22.5, 101, 4), 9, true);
   filled(page, "txtData", QRectF(86, 28, 101, 4), 9);
   filled(page, "txtLuogo", QRectF(86, 33.5, 101, 4), 9);
+}
 
-  // The patient: a box of two lines, then two boxes of one line each.
+// The patient: a box of two lines, then two boxes of one line each.
+void drawPatient(ReportPage& page) {
   titledBar(page, QStringLiteral("titCliente"), QRectF(1, 46, 188, 5.8), QStringLiteral("DATI PAZIENTE"));
   framed(page, QRectF(1, 52, 188, 12));
   design::line(page, QPointF(1, 58), QPointF(189, 58));
@@ -72,8 +70,10 @@ ReportPage prescriptionPage() {
   filled(page, "txtIndirizzo", QRectF(2, 71.2, 137, 4), 8);
   vertical(page, 140, 70, 76);
   filled(page, "txtEsenzione", QRectF(141, 71.2, 47, 4), 8);
+}
 
-  // The request: three captions, each with its value in a box.
+// The request: three captions, each with its value in a box.
+void drawRequest(ReportPage& page) {
   const struct {
     const char* title;
     const char* caption;
@@ -89,9 +89,11 @@ ReportPage prescriptionPage() {
     framed(page, QRectF(37, r.top, 152, 6));
     filled(page, r.value, QRectF(38, r.top + 1, 150, 4), 8);
   }
+}
 
-  // The seven rows under their column titles: prescription and note wrap within 15 mm from
-  // their top, the quantity stands centred on the same baseline as their first lines.
+// The seven rows under their column titles: prescription and note wrap within 15 mm from
+// their top, the quantity stands centred on the same baseline as their first lines.
+void drawRows(ReportPage& page) {
   bar(page, QRectF(1, 106, 188, 5.8));
   design::text(page, QStringLiteral("titPrescrizione"), QRectF(2, 106, 114.8, 5.8), QStringLiteral("PRESCRIZIONE"), 9, true,
                Qt::AlignCenter);
@@ -111,8 +113,10 @@ ReportPage prescriptionPage() {
     design::text(page, quant, QRectF(119, top, 18.8, 4), quant, 8, false, Qt::AlignHCenter | Qt::AlignTop);
     design::wrappedText(page, nota, QRectF(140, top, 47.5, 15), nota, 8);
   }
+}
 
-  // The doctor: name and tax code under their bars, the signature line.
+// The doctor: name and tax code under their bars, the signature line.
+void drawDoctor(ReportPage& page) {
   titledBar(page, QStringLiteral("titStato"), QRectF(1, 231, 90, 5.8), QStringLiteral("COGNOME E NOME DEL MEDICO"));
   titledBar(page, QStringLiteral("titRiconsegnato"), QRectF(99, 231, 90, 5.8), QStringLiteral("CODICE FISCALE DEL MEDICO"));
   framed(page, QRectF(1, 237, 90, 6));
@@ -121,11 +125,25 @@ ReportPage prescriptionPage() {
   filled(page, "txtCodFiscMed", QRectF(100, 238, 87.9, 4), 8, false, Qt::AlignHCenter);
   design::text(page, QStringLiteral("titFirmaCliente"), QRectF(99, 246, 89, 5), QStringLiteral("FIRMA DEL MEDICO"), 9);
   design::line(page, QPointF(99, 264), QPointF(177, 264));
+}
 
-  // The footer with the print stamp.
+// The footer with the print stamp.
+void drawFooter(ReportPage& page) {
   bar(page, QRectF(1, 270, 188, 5.8));
   design::text(page, QStringLiteral("txtCalce"), QRectF(2, 271, 186, 4), QStringLiteral("Stampa eseguita in data"), 8, false,
                Qt::AlignHCenter);
+}
+
+}  // namespace
+
+ReportPage prescriptionPage() {
+  ReportPage page(QPageLayout::Portrait, 10);
+  drawHeader(page);
+  drawPatient(page);
+  drawRequest(page);
+  drawRows(page);
+  drawDoctor(page);
+  drawFooter(page);
   return page;
 }
 

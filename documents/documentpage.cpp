@@ -194,16 +194,17 @@ const DocumentPageKind& pageKindOf(const DocumentKind& kind) {
 
 namespace {
 
-ReportPage designedPage(const DocumentPageKind& kind) {
-  ReportPage page(QPageLayout::Portrait, 10);
-
-  // The frame, the logo and the number box (its lavender fill under its two lines).
+// The frame, the logo and the number box (its lavender fill under its two lines).
+void drawFrameAndNumber(ReportPage& page, const DocumentPageKind& kind) {
   rectangle(page, "shpGabbia", 1.0, 1.0, 188.0, 275.0);
   design::picture(page, QStringLiteral("imgLogo"), QRectF(3.0, 3.0, 77.0, 38.0));
   rectangle(page, "shpNumFatt", 84.0, 3.0, 103.0, 12.0, lavender());
   memo(page, "txtNumFatt", 87.0, 4.5, 97.0, 4.0, 9, kind.numberPrefix, true).text = text(kind.numberPrefix).trimmed();
   memo(page, "txtData", 87.0, 9.5, 97.0, 4.0, 9, "Data emissione:");
+}
 
+// The issuer under the logo; the client, payment and bank under the number box; the note line.
+void drawParties(ReportPage& page, const DocumentPageKind& kind) {
   // The issuer, under the logo.
   memo(page, "txtDitta", 3.0, 46.0, 77.0, 5.0, 9, "Ditta", true);
   memo(page, "txtViaDitta", 3.0, 50.5, 77.0, 5.0, 9, "ViaDitta");
@@ -232,9 +233,11 @@ ReportPage designedPage(const DocumentPageKind& kind) {
   horizontal(page, "linNote", 3.0, 75.0, 81.0);
   design::text(page, QStringLiteral("txtNote"), QRectF(3.0, 76.0, 184.0, 4.0), QStringLiteral("Note"), 8, false,
                Qt::AlignLeft | Qt::AlignVCenter);
+}
 
-  // The article table: its outline, the rule under the titles, the five column lines over
-  // the whole height, the titles and the thirty rows of each column.
+// The article table: its outline, the rule under the titles, the five column lines over the
+// whole height, the titles and the thirty rows of each column.
+void drawArticles(ReportPage& page) {
   rectangle(page, "shpArticoli", 3.0, 81.5, 184.0, 157.0);
   horizontal(page, "linSepara01", 3.0, 87.0, 184.0);
   vertical(page, "linSepara06", 18.0, 81.5, 157.0);
@@ -250,8 +253,10 @@ ReportPage designedPage(const DocumentPageKind& kind) {
                       c.align);
     }
   }
+}
 
-  // The totals strip: outline and lines first, the filled titles above them.
+// The totals strip: outline and lines first, the filled titles above them.
+void drawTotals(ReportPage& page, const DocumentPageKind& kind) {
   rectangle(page, "shpRiepilogo", 3.0, 240.0, 184.0, 9.5);
   horizontal(page, "linSepara02", 3.0, 244.5, 184.0);
   vertical(page, "linSepara10", 35.0, 240.0, 9.6);
@@ -266,8 +271,10 @@ ReportPage designedPage(const DocumentPageKind& kind) {
   }
   // The rate's box is narrower than the amounts'.
   page.find(QStringLiteral("txtPercIva"))->mm.setWidth(20.5);
+}
 
-  // The grid of the additional information: two columns, three rows.
+// The grid of the additional information (two columns, three rows), then the footnotes.
+void drawExtrasAndFootnotes(ReportPage& page, const DocumentPageKind& kind) {
   rectangle(page, "shpDatiVeicolo", 3.0, 251.0, 184.0, 17.0);
   vertical(page, "linSepara15", 95.0, 251.0, 17.0);
   horizontal(page, "linSepara03", 3.0, 257.0, 184.0);
@@ -277,6 +284,15 @@ ReportPage designedPage(const DocumentPageKind& kind) {
   // The footnotes, a little wider than the frame; their texts end well before its edge.
   memo(page, "titPrivacy", 3.0, 269.0, 191.0, 3.5, 6, kPrivacy);
   memo(page, "titConai", 3.0, 272.5, 191.0, 3.2, 6, kind.footnote);
+}
+
+ReportPage designedPage(const DocumentPageKind& kind) {
+  ReportPage page(QPageLayout::Portrait, 10);
+  drawFrameAndNumber(page, kind);
+  drawParties(page, kind);
+  drawArticles(page);
+  drawTotals(page, kind);
+  drawExtrasAndFootnotes(page, kind);
   return page;
 }
 

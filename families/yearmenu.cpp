@@ -64,6 +64,22 @@ void YearMenu::build() {
   setWindowTitle(table_.caption);
   setGradientBackground(true);
 
+  QFrame* panel = buildPanel();
+  auto* layout = new QVBoxLayout(this);
+  layout->addStretch(1);
+  layout->addWidget(panel, 0, Qt::AlignHCenter);
+  layout->addStretch(1);
+
+  lblMemory_ = platform::stateLabel(QStringLiteral("lblMemory"), this);
+  lblMemory_->setText(backToMenuTag());
+
+  setTabOrders();
+  connectControls();
+}
+
+// The white panel: the picture beside the boxes, the information line under them, help and
+// exit at its foot.
+QFrame* YearMenu::buildPanel() {
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("shpSfondo"));
   panel->setStyleSheet(
@@ -73,52 +89,10 @@ void YearMenu::build() {
   auto* picture = new platform::Picture(QStringLiteral("imgTitolo"), table_.picture, QSize(176, 160), panel);
   picture->setAccessibleName(table_.yearBoxTitle);
 
-  // The year box.
-  auto* yearBox = box(QStringLiteral("shpAnno"), panel);
-  txtAnno_ = new QLineEdit(yearBox);
-  txtAnno_->setObjectName(table_.yearEditName);
-  txtAnno_->setFont(platform::font(QStringLiteral("Verdana"), 14, true));
-  txtAnno_->setAlignment(Qt::AlignCenter);
-  txtAnno_->setFixedWidth(90);
-  QLabel* yearLabel = platform::labelFor(txtAnno_, QStringLiteral("Anno:"), yearBox);
-  yearLabel->setObjectName(QStringLiteral("lblEtichettaAnno"));
-  yearLabel->setFont(platform::font(QStringLiteral("Verdana"), 14, true));
-  btnApri_ = platform::button(table_.openButtonName, QStringLiteral("Apri"), yearBox);
-  btnApri_->setAutoDefault(true);  // Enter on the focused button presses it
-  btnApri_->setAccessibleDescription(table_.yearBoxTitle);
-
-  auto* yearRow = new QHBoxLayout;
-  yearRow->addWidget(yearLabel);
-  yearRow->addWidget(txtAnno_);
-  yearRow->addWidget(btnApri_);
-  yearRow->addStretch(1);
-  auto* yearLayout = new QVBoxLayout(yearBox);
-  yearLayout->addWidget(boxTitle(QStringLiteral("lblArchivio"), table_.yearBoxTitle, yearBox));
-  yearLayout->addLayout(yearRow);
-
+  QFrame* yearBox = buildYearBox(panel);
   auto* boxes = new QVBoxLayout;
   boxes->addWidget(yearBox);
-
-  // The second box (statistics of the invoice menu).
-  if (table_.secondBox) {
-    const YearMenuSecondBox& second = *table_.secondBox;
-    auto* secondFrame = box(QStringLiteral("shpStatistiche"), panel);
-    auto* chart = new platform::Picture(QStringLiteral("imgGrafico"), second.picture, QSize(64, 64), secondFrame);
-    chart->setAccessibleName(second.title);
-    btnSecondo_ = platform::button(second.buttonName, QStringLiteral("Apri"), secondFrame);
-    btnSecondo_->setAutoDefault(true);
-    btnSecondo_->setAccessibleDescription(second.title);
-    auto* column = new QVBoxLayout;
-    column->addWidget(boxTitle(QStringLiteral("lblStatistiche"), second.title, secondFrame));
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(btnSecondo_);
-    buttonRow->addStretch(1);
-    column->addLayout(buttonRow);
-    auto* secondLayout = new QHBoxLayout(secondFrame);
-    secondLayout->addWidget(chart);
-    secondLayout->addLayout(column, 1);
-    boxes->addWidget(secondFrame);
-  }
+  if (table_.secondBox) boxes->addWidget(buildSecondBox(*table_.secondBox, panel));
   boxes->addStretch(1);
 
   auto* top = new QHBoxLayout;
@@ -148,15 +122,56 @@ void YearMenu::build() {
   panelLayout->addWidget(info);
   panelLayout->addStretch(1);
   panelLayout->addLayout(bottom);
+  return panel;
+}
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addStretch(1);
-  layout->addWidget(panel, 0, Qt::AlignHCenter);
-  layout->addStretch(1);
+// The year box: its title over "Anno:", the year and "Apri".
+QFrame* YearMenu::buildYearBox(QFrame* panel) {
+  auto* yearBox = box(QStringLiteral("shpAnno"), panel);
+  txtAnno_ = new QLineEdit(yearBox);
+  txtAnno_->setObjectName(table_.yearEditName);
+  txtAnno_->setFont(platform::font(QStringLiteral("Verdana"), 14, true));
+  txtAnno_->setAlignment(Qt::AlignCenter);
+  txtAnno_->setFixedWidth(90);
+  QLabel* yearLabel = platform::labelFor(txtAnno_, QStringLiteral("Anno:"), yearBox);
+  yearLabel->setObjectName(QStringLiteral("lblEtichettaAnno"));
+  yearLabel->setFont(platform::font(QStringLiteral("Verdana"), 14, true));
+  btnApri_ = platform::button(table_.openButtonName, QStringLiteral("Apri"), yearBox);
+  btnApri_->setAutoDefault(true);  // Enter on the focused button presses it
+  btnApri_->setAccessibleDescription(table_.yearBoxTitle);
 
-  lblMemory_ = platform::stateLabel(QStringLiteral("lblMemory"), this);
-  lblMemory_->setText(backToMenuTag());
+  auto* yearRow = new QHBoxLayout;
+  yearRow->addWidget(yearLabel);
+  yearRow->addWidget(txtAnno_);
+  yearRow->addWidget(btnApri_);
+  yearRow->addStretch(1);
+  auto* yearLayout = new QVBoxLayout(yearBox);
+  yearLayout->addWidget(boxTitle(QStringLiteral("lblArchivio"), table_.yearBoxTitle, yearBox));
+  yearLayout->addLayout(yearRow);
+  return yearBox;
+}
 
+// The second box (statistics of the invoice menu): its picture beside its title and button.
+QFrame* YearMenu::buildSecondBox(const YearMenuSecondBox& second, QFrame* panel) {
+  auto* secondFrame = box(QStringLiteral("shpStatistiche"), panel);
+  auto* chart = new platform::Picture(QStringLiteral("imgGrafico"), second.picture, QSize(64, 64), secondFrame);
+  chart->setAccessibleName(second.title);
+  btnSecondo_ = platform::button(second.buttonName, QStringLiteral("Apri"), secondFrame);
+  btnSecondo_->setAutoDefault(true);
+  btnSecondo_->setAccessibleDescription(second.title);
+  auto* column = new QVBoxLayout;
+  column->addWidget(boxTitle(QStringLiteral("lblStatistiche"), second.title, secondFrame));
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->addWidget(btnSecondo_);
+  buttonRow->addStretch(1);
+  column->addLayout(buttonRow);
+  auto* secondLayout = new QHBoxLayout(secondFrame);
+  secondLayout->addWidget(chart);
+  secondLayout->addLayout(column, 1);
+  return secondFrame;
+}
+
+void YearMenu::setTabOrders() {
   setTabOrder(txtAnno_, btnApri_);
   QWidget* last = btnApri_;
   if (btnSecondo_) {
@@ -165,7 +180,9 @@ void YearMenu::build() {
   }
   setTabOrder(last, imgGuida_);
   setTabOrder(imgGuida_, imgEsci_);
+}
 
+void YearMenu::connectControls() {
   // The year takes digits alone, shortcuts included; Enter moves to "Apri" without opening.
   platform::applyDigitKeyFilter(txtAnno_);
   platform::enterMovesFocus(txtAnno_, btnApri_);

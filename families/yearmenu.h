@@ -10,6 +10,7 @@
 
 #include "platform/windows.h"
 
+class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -86,6 +87,11 @@ private slots:
 private:
   void FormCreate();
   void build();
+  QFrame* buildPanel();
+  QFrame* buildYearBox(QFrame* panel);
+  QFrame* buildSecondBox(const YearMenuSecondBox& second, QFrame* panel);
+  void setTabOrders();
+  void connectControls();
 
 
   // Sets the next-window selector and closes; a close that is refused leaves the

@@ -253,6 +253,105 @@ void drawContentsPage(QPainter& p, const QSizeF& page, double left, double right
   }
 }
 
+constexpr int kFirstContentPage = 3;  // after the title page and the table of contents
+
+// A page in device pixels and the text body inside its margins.
+struct PageFrame {
+  QSizeF page;
+  double left = mm(22);
+  double right = mm(22);
+  double top = mm(27);
+  double bottom = mm(24);
+  QSizeF body() const { return QSizeF(page.width() - left - right, page.height() - top - bottom); }
+};
+
+// Creates the output's folder when missing and opens the file; false, with the message
+// written, when either fails.
+bool openOutput(QSaveFile& file, const QString& path) {
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    std::fprintf(stderr, "makemanual: cannot create the folder %s\n", qPrintable(folder));
+    return false;
+  }
+  if (!file.open(QIODevice::WriteOnly)) {
+    std::fprintf(stderr, "makemanual: cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+    return false;
+  }
+  return true;
+}
+
+void setUpWriter(QPdfWriter& writer) {
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setResolution(kDpi);
+  writer.setTitle(kTitle);
+  writer.setCreator(QStringLiteral("Velkaro 3.0"));
+}
+
+// The help laid out for the writer on pages of the body's size, each heading kept with its
+// first line.
+void layOutHelp(QTextDocument& doc, QPdfWriter& writer, const QStringList& paragraphs, const QSizeF& body) {
+  doc.documentLayout()->setPaintDevice(&writer);
+  doc.setDefaultFont(font(11));
+  doc.setDocumentMargin(0);
+  doc.setHtml(manualHtml(paragraphs));
+  doc.setPageSize(body);
+  keepHeadingsWithText(doc, body.height());
+}
+
+// The page number of every area's heading, in the order laid out.
+std::vector<int> sectionPagesOf(const QTextDocument& doc, double bodyHeight) {
+  std::vector<int> sectionPages;
+  for (const QTextBlock& heading : headingBlocks(doc)) {
+    const double y = doc.documentLayout()->blockBoundingRect(heading).top();
+    sectionPages.push_back(kFirstContentPage + pageOf(y + 1, bodyHeight));
+  }
+  return sectionPages;
+}
+
+// The index-th page of the laid-out help: its slice of the document inside the running frame.
+void drawContentPage(QPainter& painter, const QTextDocument& doc, const PageFrame& frame, int index, int pageCount) {
+  const QSizeF body = frame.body();
+  drawFrame(painter, frame.page, frame.left, frame.right, kFirstContentPage + index, pageCount);
+  painter.save();
+  painter.translate(frame.left, frame.top - index * body.height());
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = QRectF(0, index * body.height(), body.width(), body.height());
+  context.palette.setColor(QPalette::Text, kText);
+  painter.setClipRect(context.clip);
+  doc.documentLayout()->draw(&painter, context);
+  painter.restore();
+}
+
+// Draws every page in its order: title, contents, the help. False, with the message written,
+// when the PDF cannot be started or completed.
+bool drawManual(QPdfWriter& writer, const QTextDocument& doc, const PageFrame& frame,
+                const std::vector<int>& sectionPages, const QString& path) {
+  const int contentPages = doc.pageCount();
+  const int pageCount = kFirstContentPage - 1 + contentPages;
+  QPainter painter;
+  if (!painter.begin(&writer)) {
+    std::fprintf(stderr, "makemanual: cannot start the PDF %s\n", qPrintable(path));
+    return false;
+  }
+  painter.setRenderHint(QPainter::Antialiasing);
+  drawTitlePage(painter, frame.page);
+
+  writer.newPage();
+  drawFrame(painter, frame.page, frame.left, frame.right, 2, pageCount);
+  drawContentsPage(painter, frame.page, frame.left, frame.right, sectionPages);
+
+  for (int i = 0; i < contentPages; ++i) {
+    writer.newPage();
+    drawContentPage(painter, doc, frame, i, pageCount);
+  }
+  if (!painter.end()) {
+    std::fprintf(stderr, "makemanual: the PDF %s could not be completed\n", qPrintable(path));
+    return false;
+  }
+  return true;
+}
+
 int writeManual(const QString& path) {
   const QStringList paragraphs = shell::generalHelpParagraphs();
   const int expected = std::end(kSections)[-1].last;
@@ -261,78 +360,22 @@ int writeManual(const QString& path) {
     return 1;
   }
 
-  const QString folder = QFileInfo(path).absolutePath();
-  if (!QDir().mkpath(folder)) {
-    std::fprintf(stderr, "makemanual: cannot create the folder %s\n", qPrintable(folder));
-    return 1;
-  }
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    std::fprintf(stderr, "makemanual: cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
-    return 1;
-  }
-
+  if (!openOutput(file, path)) return 1;
   QPdfWriter writer(&file);
-  writer.setPageSize(QPageSize(QPageSize::A4));
-  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  writer.setResolution(kDpi);
-  writer.setTitle(kTitle);
-  writer.setCreator(QStringLiteral("Velkaro 3.0"));
-
-  const QSizeF page(writer.width(), writer.height());
-  const double left = mm(22), right = mm(22), top = mm(27), bottom = mm(24);
-  const QSizeF body(page.width() - left - right, page.height() - top - bottom);
+  setUpWriter(writer);
+  const PageFrame frame{QSizeF(writer.width(), writer.height())};
 
   QTextDocument doc;
-  doc.documentLayout()->setPaintDevice(&writer);
-  doc.setDefaultFont(font(11));
-  doc.setDocumentMargin(0);
-  doc.setHtml(manualHtml(paragraphs));
-  doc.setPageSize(body);
-  keepHeadingsWithText(doc, body.height());
-
-  const int contentPages = doc.pageCount();
-  constexpr int firstContentPage = 3;
-  const int pageCount = firstContentPage - 1 + contentPages;
-  std::vector<int> sectionPages;
-  for (const QTextBlock& heading : headingBlocks(doc)) {
-    const double y = doc.documentLayout()->blockBoundingRect(heading).top();
-    sectionPages.push_back(firstContentPage + pageOf(y + 1, body.height()));
-  }
+  layOutHelp(doc, writer, paragraphs, frame.body());
+  const std::vector<int> sectionPages = sectionPagesOf(doc, frame.body().height());
   if (sectionPages.size() != std::size(kSections)) {
     std::fprintf(stderr, "makemanual: %d section headings laid out, %d expected\n", int(sectionPages.size()),
                  int(std::size(kSections)));
     return 1;
   }
 
-  QPainter painter;
-  if (!painter.begin(&writer)) {
-    std::fprintf(stderr, "makemanual: cannot start the PDF %s\n", qPrintable(path));
-    return 1;
-  }
-  painter.setRenderHint(QPainter::Antialiasing);
-  drawTitlePage(painter, page);
-
-  writer.newPage();
-  drawFrame(painter, page, left, right, 2, pageCount);
-  drawContentsPage(painter, page, left, right, sectionPages);
-
-  for (int i = 0; i < contentPages; ++i) {
-    writer.newPage();
-    drawFrame(painter, page, left, right, firstContentPage + i, pageCount);
-    painter.save();
-    painter.translate(left, top - i * body.height());
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, i * body.height(), body.width(), body.height());
-    context.palette.setColor(QPalette::Text, kText);
-    painter.setClipRect(context.clip);
-    doc.documentLayout()->draw(&painter, context);
-    painter.restore();
-  }
-  if (!painter.end()) {
-    std::fprintf(stderr, "makemanual: the PDF %s could not be completed\n", qPrintable(path));
-    return 1;
-  }
+  if (!drawManual(writer, doc, frame, sectionPages, path)) return 1;
   if (!file.commit()) {
     std::fprintf(stderr, "makemanual: cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
     return 1;
