@@ -15,6 +15,7 @@
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"
 #include "common/text.h"
+#include "families/listlines.h"
 #include "families/recordbrowser.h"
 #include "platform/modal.h"
 #include "platform/registry.h"
@@ -140,11 +141,25 @@ public:
   QStringList values(const char* record) const {
     QStringList values;
     values.reserve(kDatedColumnCount);
-    for (const common::Field* f : columns_)
-      values << (f ? field(f, record)
-                   : appointmentKey(field(date_, record), field(day_, record), field(hour_, record),
-                                    field(minutes_, record)));
+    for (const common::Field* f : columns_) values << (f ? field(f, record) : key(record));
     return values;
+  }
+
+  // appointmentKey() of the four trimmed fields, made straight from their bytes in one text: a
+  // Windows-1252 character is one byte, so the month's two characters are bytes 3 and 4 of the
+  // date.
+  QString key(const char* record) const {
+    const QByteArrayView date = common::trimmedCountedBytes(*date_, record);
+    const QByteArrayView month = date.size() > 3 ? date.sliced(3, std::min<qsizetype>(2, date.size() - 3)) : QByteArrayView();
+    const QByteArrayView parts[] = {month, common::trimmedCountedBytes(*day_, record),
+                                    common::trimmedCountedBytes(*hour_, record),
+                                    common::trimmedCountedBytes(*minutes_, record)};
+    qsizetype length = 0;
+    for (const QByteArrayView& part : parts) length += part.size();
+    QString key(length, Qt::Uninitialized);
+    QChar* out = key.data();
+    for (const QByteArrayView& part : parts) out = common::fromCp1252(part.data(), part.size(), out);
+    return key;
   }
 
 private:
@@ -159,39 +174,34 @@ private:
 class Selection {
 public:
   void add(int year, QStringList values) {
-    NumberedRow row{QString::number(rows_.size() + 1), std::move(values)};
-    // The key compared without regard to the case of a to z.
-    keys_.push_back({year, common::upperAZ(row.values.back())});
-    rows_.push_back(std::move(row));
+    years_.push_back(year);
+    rows_.push_back(NumberedRow{QString::number(rows_.size() + 1), std::move(values)});
   }
 
   families::SelectedRows sorted(bool archiveHasRecords) {
     std::vector<std::size_t> order(rows_.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     // The key leaves out the year: the imminent list, which reaches into later years' archives,
-    // shows a later year's appointments after an earlier year's. Stable: appointments at the
-    // same minute keep their file order.
+    // shows a later year's appointments after an earlier year's. The keys (each row's last
+    // value) are compared without regard to the case of a to z, as sortsBefore does. Stable:
+    // appointments at the same minute keep their file order.
     std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-      if (keys_[a].year != keys_[b].year) return keys_[a].year < keys_[b].year;
-      return QString::compare(keys_[a].key, keys_[b].key, Qt::CaseSensitive) < 0;
+      if (years_[a] != years_[b]) return years_[a] < years_[b];
+      return families::sortsBefore(rows_[a].values.back(), rows_[b].values.back());
     });
     families::SelectedRows result;
     result.archiveHasRecords = archiveHasRecords;
     result.rows.reserve(rows_.size());
     for (std::size_t i : order) result.rows.push_back(std::move(rows_[i]));
     rows_.clear();
-    keys_.clear();
+    years_.clear();
     return result;
   }
 
 private:
   using NumberedRow = families::NumberedRow;
-  struct Key {
-    int year;
-    QString key;
-  };
   std::vector<NumberedRow> rows_;
-  std::vector<Key> keys_;
+  std::vector<int> years_;
 };
 
 // The daily and monthly grids: the records of `day`'s year that `selected` takes.

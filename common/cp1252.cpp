@@ -2,6 +2,10 @@
 
 #include <array>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace common {
 namespace {
 
@@ -35,19 +39,35 @@ int byteOf(char16_t u) {
 }  // namespace
 
 QString fromCp1252(const char* data, qsizetype size) {
-  QString out;
-  if (size <= 0 || data == nullptr) return out;
-  out.resize(size);
-  QChar* dst = out.data();
-  for (qsizetype i = 0; i < size; ++i) {
-    dst[i] = QChar(kTable[static_cast<unsigned char>(data[i])]);
-  }
+  if (size <= 0 || data == nullptr) return QString();
+  QString out(size, Qt::Uninitialized);
+  fromCp1252(data, size, out.data());
   return out;
 }
 
 QChar* fromCp1252(const char* data, qsizetype size, QChar* out) {
-  for (qsizetype i = 0; i < size; ++i) *out++ = QChar(kTable[static_cast<unsigned char>(data[i])]);
-  return out;
+  // Every byte but those of 0x80 to 0x9F is the character of the same value. Lists decode
+  // every field of thousands of records, so sixteen bytes are taken at a time where none of
+  // them is such a byte; the others go through the table.
+  const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+  char16_t* dst = reinterpret_cast<char16_t*>(out);
+  qsizetype i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i topThree = _mm_set1_epi8(static_cast<char>(0xE0));
+  const __m128i c1 = _mm_set1_epi8(static_cast<char>(0x80));
+  for (; i + 16 <= size; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, topThree), c1)) != 0) {
+      for (qsizetype k = i; k < i + 16; ++k) dst[k] = kTable[bytes[k]];
+      continue;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), _mm_unpackhi_epi8(v, zero));
+  }
+#endif
+  for (; i < size; ++i) dst[i] = kTable[bytes[i]];
+  return out + size;
 }
 
 QString fromCp1252(const QByteArray& bytes) { return fromCp1252(bytes.constData(), bytes.size()); }

@@ -95,7 +95,7 @@ Decimal Decimal::fromInt(std::int64_t units) {
   return Decimal(static_cast<i128>(units) * static_cast<i128>(kScaleFactor));
 }
 
-std::optional<Decimal> Decimal::parse(const QString& text, Syntax syntax) {
+std::optional<Decimal> Decimal::parse(QStringView text, Syntax syntax) {
   const qsizetype n = text.size();
   qsizetype i = 0;
   while (i < n && isBlank(text.at(i))) ++i;

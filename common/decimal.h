@@ -32,7 +32,7 @@ public:
   // invalid, as do thousands separators and any other character. Digits beyond the
   // twelfth decimal are rounded half away from zero. Blanks are U+0020 only. nullopt when
   // the text does not convert or the value is out of range (magnitude 10^26 or more).
-  static std::optional<Decimal> parse(const QString& text, Syntax syntax = Syntax::Strict);
+  static std::optional<Decimal> parse(QStringView text, Syntax syntax = Syntax::Strict);
 
   // Rounded to d decimals, half away from zero on the exact value; d <= 0 rounds to units.
   Decimal rounded(int d) const;

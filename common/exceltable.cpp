@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "common/cp1252.h"
 
 namespace common {
@@ -83,7 +87,38 @@ void appendHtmlValue(QByteArray& out, QStringView value) {
   out.resize(most);
   char* dst = out.data() + start;
   const qsizetype n = value.size();
-  for (qsizetype i = 0; i < n; ++i) {
+  qsizetype i = 0;
+#ifdef __SSE2__
+  // Eight units at a time while they are plain ASCII with nothing to escape, each then its own
+  // byte; a group holding anything else goes unit by unit below, up to its end.
+  const auto* units = reinterpret_cast<const char16_t*>(value.data());
+  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+  const __m128i amp = _mm_set1_epi16('&');
+  const __m128i lt = _mm_set1_epi16('<');
+  const __m128i gt = _mm_set1_epi16('>');
+  const __m128i quote = _mm_set1_epi16('"');
+  const __m128i zero = _mm_setzero_si128();
+  qsizetype groupEnd = 0;  // the end of a group being done unit by unit
+#endif
+  for (; i < n; ++i) {
+#ifdef __SSE2__
+    while (i >= groupEnd && i + 8 <= n) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+      const __m128i special =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, amp), _mm_cmpeq_epi16(v, lt)),
+                       _mm_or_si128(_mm_cmpeq_epi16(v, gt), _mm_cmpeq_epi16(v, quote)));
+      const __m128i other = _mm_or_si128(special, _mm_xor_si128(_mm_cmpeq_epi16(_mm_and_si128(v, high), zero),
+                                                                 _mm_set1_epi16(-1)));
+      if (_mm_movemask_epi8(other) != 0) {
+        groupEnd = i + 8;
+        break;
+      }
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(v, v));
+      dst += 8;
+      i += 8;
+    }
+    if (i >= n) break;
+#endif
     const QChar c = value[i];
     const char16_t u = c.unicode();
     switch (u) {
@@ -93,7 +128,7 @@ void appendHtmlValue(QByteArray& out, QStringView value) {
       case '"': dst = putText(dst, "&quot;"); continue;
       default: break;
     }
-    if (u < 0x80) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {  // the same byte in Windows-1252
       *dst++ = char(u);
     } else if (c.isHighSurrogate() && i + 1 < n && value[i + 1].isLowSurrogate()) {
       dst = putReference(dst, QChar::surrogateToUcs4(c, value[i + 1]));

@@ -1,5 +1,7 @@
 #include "documents/invoicesums.h"
 
+#include <algorithm>
+
 #include "common/cp1252.h"
 #include "common/datetext.h"
 #include "common/recordarchive.h"
@@ -46,13 +48,17 @@ QString documentName(qint64 position, const QString& number, const QString& date
 }
 
 // Adds the record's total in `field` to `sum`; a total that is not a number adds nothing and
-// is noted.
+// is noted. The amount is read from a copy on the stack: every record of a year has four.
 void addTotal(common::Decimal& sum, const common::Field& field, const char* record, qint64 index,
               const QString& caption, CountingNotes& notes) {
-  const QString stored = text(field, record);
+  const QByteArrayView bytes = common::trimmedCountedBytes(field, record);
+  QChar chars[256];  // a counted text holds at most 255 characters
+  common::fromCp1252(bytes.data(), bytes.size(), chars);
+  const QStringView stored(chars, bytes.size());
   const std::optional<common::Decimal> amount = storedAmount(stored);
   if (!amount) {
-    notes.unconvertibleTotal(index + 1, text(fields().number, record), text(fields().date, record), caption, stored);
+    notes.unconvertibleTotal(index + 1, text(fields().number, record), text(fields().date, record), caption,
+                             stored.toString());
     return;
   }
   // A sum of 10-character amounts cannot reach the decimal's range; keep it whole if it did.
@@ -70,6 +76,33 @@ std::optional<int> wantedYear(const QString& year) {
 
 bool inYear(const QDate& date, const std::optional<int>& year) { return year && date.year() == *year; }
 
+// issueDate() of the record's date. A date written as the editor writes it, "dd/mm/yyyy", is
+// read from its bytes: issueDate() gives the same date for it, or finds it unreadable when no
+// such day exists. Any other text goes through issueDate().
+IssueDate recordDate(const common::Field& field, const char* record, const QDate& today) {
+  const QByteArrayView b = common::trimmedCountedBytes(field, record);
+  const auto digit = [&b](int i) { return b[i] >= '0' && b[i] <= '9'; };
+  if (b.size() == 10 && b[2] == '/' && b[5] == '/' && digit(0) && digit(1) && digit(3) && digit(4) && digit(6) &&
+      digit(7) && digit(8) && digit(9)) {
+    const auto number = [&b](int i, int n) {
+      int v = 0;
+      for (int k = i; k < i + n; ++k) v = v * 10 + (b[k] - '0');
+      return v;
+    };
+    const int day = number(0, 2);
+    const int month = number(3, 2);
+    const int year = number(6, 4);
+    // The checks of the date conversion: a year of 1 to 9999, a month of 1 to 12, a day that
+    // exists in that month.
+    if (year >= 1 && month >= 1 && month <= 12 && day >= 1) {
+      const QDate date(year, month, day);
+      if (date.isValid()) return {IssueDate::State::Read, date};
+    }
+    return {IssueDate::State::Unreadable, {}};
+  }
+  return issueDate(common::fromCp1252(b.data(), b.size()), today);
+}
+
 }  // namespace
 
 IssueDate issueDate(const QString& stored, const QDate& today) {
@@ -80,8 +113,8 @@ IssueDate issueDate(const QString& stored, const QDate& today) {
   return {IssueDate::State::Read, *date};
 }
 
-std::optional<common::Decimal> storedAmount(const QString& stored) {
-  if (common::trimmed(stored).isEmpty()) return common::Decimal();
+std::optional<common::Decimal> storedAmount(QStringView stored) {
+  if (std::all_of(stored.begin(), stored.end(), [](QChar c) { return c.unicode() <= 0x20; })) return common::Decimal();
   return common::Decimal::parse(stored);
 }
 
@@ -118,12 +151,11 @@ InvoiceSummary summariseInvoices(const QString& path, const SummaryPeriod& perio
   const std::optional<int> year = wantedYear(period.year);
   common::RecordArchive archive(path, kDocumentRecordSize);
   archive.scan([&](qint64 index, const char* record) {
-    const QString stored = text(f.date, record);
-    const IssueDate date = issueDate(stored, today);
+    const IssueDate date = recordDate(f.date, record, today);
     if (date.state == IssueDate::State::Empty) return true;
     summary.dated = true;
     if (date.state == IssueDate::State::Unreadable) {
-      summary.notes.unreadableDate(index + 1, text(f.number, record), stored);
+      summary.notes.unreadableDate(index + 1, text(f.number, record), text(f.date, record));
       return true;
     }
     const int month = date.date.month();
@@ -150,11 +182,10 @@ MonthlyTakings monthlyTakings(const QString& path, const QString& year, const QD
   const std::optional<int> wanted = wantedYear(year);
   common::RecordArchive archive(path, kDocumentRecordSize);
   archive.scan([&](qint64 index, const char* record) {
-    const QString stored = text(f.date, record);
-    const IssueDate date = issueDate(stored, today);
+    const IssueDate date = recordDate(f.date, record, today);
     if (date.state == IssueDate::State::Empty) return true;
     if (date.state == IssueDate::State::Unreadable) {
-      takings.notes.unreadableDate(index + 1, text(f.number, record), stored);
+      takings.notes.unreadableDate(index + 1, text(f.number, record), text(f.date, record));
       return true;
     }
     if (!inYear(date.date, wanted)) return true;

@@ -30,7 +30,7 @@ IssueDate issueDate(const QString& stored, const QDate& today);
 
 // A stored amount as the sums count it: empty (or blanks) is zero; nullopt when it is not a
 // number written with the decimal comma.
-std::optional<common::Decimal> storedAmount(const QString& stored);
+std::optional<common::Decimal> storedAmount(QStringView stored);
 
 // The documents a reading could not count as stored, named in one warning after it.
 class CountingNotes {

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <malloc.h>
+
 #include <csignal>
 #include <exception>
 
@@ -41,6 +43,15 @@ void prepareFramework() {
   // reported like a full disk, instead of the signal ending the program with the card on
   // screen lost.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Memory freed is kept for the next allocations instead of going back to the system: a
+  // list of every record of a year (tens of thousands of lines, allocated one by one) and the
+  // blocks an archive is read in are freed when the list is replaced or its window closes, and
+  // the system would otherwise hand the same pages back, one fault each, to the next listing,
+  // which then costs several times the reading of its archive. The peak stays what the largest
+  // list needs; blocks up to the mmap threshold (the archive's read blocks, a year's line
+  // tables) are taken from the same reused memory.
+  mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
   QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }

@@ -15,7 +15,8 @@ public:
 
 // Settings made before the application object exists: software rendering, no GPU needed;
 // SIGXFSZ ignored, so that a write past a file-size limit fails (EFBIG) and is reported
-// like any other failed write instead of ending the program.
+// like any other failed write instead of ending the program; freed memory kept by the
+// process for reuse rather than given back to the system after every list.
 void prepareFramework();
 
 // Loads Qt's own Italian texts (standard buttons, dialogs), sets the program's names and

@@ -218,6 +218,25 @@ TEST_F(Grids, TheMonthlyGridNumbersInFileOrderAndShowsByDateAndTime) {
   EXPECT_TRUE(modal.asked().empty());
 }
 
+// The key's letters a to z sort as their capitals: "[" comes after every letter, small or
+// capital, and before none of them, and the capital and small forms of a letter tie, keeping
+// file order.
+TEST_F(Grids, TheKeysLettersSortWithoutRegardToCase) {
+  const auto typed = [](const char* day, const char* patient) {
+    return appointment({{"Mese", s("Marzo")}, {"Anno", s("2024")}, {"Data", s("01/03/2024")},
+                        {"Giorno", s(day)}, {"Conducente", s(patient)}});
+  };
+  store(2024, {typed("[", "Parentesi"), typed("b", "Minuscola"), typed("A", "Maiuscola"), typed("a", "Pari")});
+  TfrmExpMensili window(book);
+  window.show();
+  EXPECT_EQ(shown(window), (QStringList{
+                               s("3 | 01/03/2024 |  | Maiuscola | 03A"),
+                               s("4 | 01/03/2024 |  | Pari | 03a"),
+                               s("2 | 01/03/2024 |  | Minuscola | 03b"),
+                               s("1 | 01/03/2024 |  | Parentesi | 03["),
+                           }));
+}
+
 TEST_F(Grids, TheDailyGridTakesTheCalendarsDateExactlyAndSortsByTime) {
   calendar->setSelectedDate(QDate(2025, 7, 4));  // another year than the one open in the book
   openYear(2024);

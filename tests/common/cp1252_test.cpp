@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -56,6 +57,33 @@ TEST(Cp1252, UndefinedBytesMapToControlCharacters) {
     SCOPED_TRACE(b);
     EXPECT_EQ(fromCp1252(bytesOf({b})).at(0).unicode(), b);
     EXPECT_EQ(toCp1252(QString(QChar(char16_t(b)))), bytesOf({b}));
+  }
+}
+
+// Long texts are decoded many bytes at a time: a byte of 0x80 to 0x9F anywhere in them, in
+// the middle of a run of plain bytes, at its edges or in the last few bytes, still gets its
+// own character, and the plain bytes around it theirs.
+TEST(Cp1252, LongTextsDecodeEveryByteWherever) {
+  for (int length : {15, 16, 17, 31, 32, 33, 47, 100}) {
+    for (int at = 0; at < length; ++at) {
+      for (int special : {0x80, 0x8D, 0x9F, 0xA0, 0xE0, 0x7F}) {
+        SCOPED_TRACE(testing::Message() << length << " " << at << " " << special);
+        QByteArray bytes;
+        for (int i = 0; i < length; ++i) bytes.append(static_cast<char>(i == at ? special : 0x41 + i % 26));
+        const QString text = fromCp1252(bytes);
+        ASSERT_EQ(text.size(), length);
+        for (int i = 0; i < length; ++i) {
+          const int b = static_cast<unsigned char>(bytes[i]);
+          const char16_t expected = b >= 0x80 && b <= 0x9F ? kExpectedHigh[b - 0x80] : static_cast<char16_t>(b);
+          ASSERT_EQ(text.at(i).unicode(), expected) << "at " << i;
+        }
+        // The same into a buffer the caller holds, written up to the text's end and no further.
+        std::vector<QChar> out(std::size_t(length) + 1, QChar(u'#'));
+        EXPECT_EQ(common::fromCp1252(bytes.constData(), length, out.data()), out.data() + length);
+        EXPECT_EQ(QString(out.data(), length), text);
+        EXPECT_EQ(out.back(), QChar(u'#'));
+      }
+    }
   }
 }
 

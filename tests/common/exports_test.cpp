@@ -119,6 +119,32 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"lineBreakInside", QStringLiteral("uno\r\ndue"), "uno\r\ndue"}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
+// Long values are written many characters at a time where they are plain: a character to
+// escape or to convert, wherever it falls among plain ones (at the start, the end or across
+// the edge of a group, a pair split by it), is written as it is alone, and the plain ones
+// around it as they are.
+TEST(HtmlValueLong, EachCharacterIsWrittenAsItIsAlone) {
+  const QString odd[] = {QStringLiteral("&"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("\""),
+                         QStringLiteral("è"), QStringLiteral("€"), QStringLiteral("Ł"), QStringLiteral("😀"),
+                         QString(QChar(0xD83D)), QString(QChar(0x0085)), QString(QChar(0x00A0))};
+  for (int length : {7, 8, 9, 15, 16, 17, 40}) {
+    for (int at = 0; at < length; ++at) {
+      for (const QString& o : odd) {
+        SCOPED_TRACE(testing::Message() << length << " " << at << " " << o.toStdString());
+        QString value;
+        for (int i = 0; i < length; ++i) value += i == at ? o : QString(QChar(u'a' + i % 26));
+        QByteArray expected;
+        for (qsizetype i = 0; i < value.size(); ++i) {
+          const bool pair = value[i].isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate();
+          expected += common::htmlValueBytes(value.mid(i, pair ? 2 : 1));
+          if (pair) ++i;
+        }
+        EXPECT_EQ(common::htmlValueBytes(value), expected);
+      }
+    }
+  }
+}
+
 TEST(HtmlEscaped, ReplacesTheFourSpecialCharactersOnly) {
   EXPECT_EQ(common::htmlEscaped(QStringLiteral("a<b>&\"c\"' è")), QStringLiteral("a&lt;b&gt;&amp;&quot;c&quot;' è"));
   EXPECT_EQ(common::htmlEscaped(QString()), QString());
