@@ -4,11 +4,16 @@
 #include <type_traits>
 
 #include "appointments/appointmentwindows.h"
+#include "appointments/pickers.h"
 #include "clinical/clinicalwindows.h"
+#include "clinical/pickers.h"
 #include "documents/documentwindows.h"
+#include "documents/pickers.h"
 #include "patients/patientwindows.h"
+#include "patients/pickers.h"
 #include "platform/registry.h"
 #include "platform/windows.h"
+#include "registers/pickers.h"
 #include "registers/registerwindows.h"
 #include "dialogs/shareddialogs.h"
 #include "shell/tfrmavvio.h"
@@ -61,7 +66,18 @@ static_assert(StartupOrder::size == kWindowClasses);
 
 }  // namespace
 
-void createStartupWindows() { StartupOrder::create(); }
+void registerPickers() {
+  patients::registerPickers();
+  registers::registerPickers();
+  clinical::registerPickers();
+  appointments::registerPickers();
+  documents::registerPickers();
+}
+
+void createStartupWindows() {
+  registerPickers();
+  StartupOrder::create();
+}
 
 void startUp() {
   createStartupWindows();

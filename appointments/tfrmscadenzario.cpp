@@ -20,8 +20,8 @@
 #include "common/datetext.h"
 #include "common/programfolder.h"
 #include "common/text.h"
+#include "families/pickertargets.h"
 #include "families/yearmenu.h"
-#include "patients/tfrmtrovapazienti.h"
 #include "platform/dialogparts.h"
 #include "platform/guard.h"
 #include "platform/input.h"
@@ -777,7 +777,7 @@ void TfrmScadenzario::cmdTrovaClick() {
   });
 }
 
-void TfrmScadenzario::cmdImportaClick() { patients::openPatientSearch(this, patientTag()); }
+void TfrmScadenzario::cmdImportaClick() { families::openPicker(QString::fromLatin1(families::kPatientPicker), this, patientTag()); }
 
 void TfrmScadenzario::imgGuidaClick() { cmdGuidaClick(); }
 

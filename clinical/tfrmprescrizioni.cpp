@@ -19,12 +19,11 @@
 #include "common/datetext.h"
 #include "common/text.h"
 #include "dialogs/shareddialogs.h"
-#include "patients/tfrmtrovapazienti.h"
+#include "families/pickertargets.h"
 #include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/widgets.h"
-#include "registers/tfrmtrovafarmaci.h"
 
 namespace {
 
@@ -406,8 +405,8 @@ void TfrmPrescrizioni::btnLogoClick() { dialogs::openLogo(this); }
 
 void TfrmPrescrizioni::impDataClick() { field(QStringLiteral("txtData"))->setText(common::dateText(common::today())); }
 
-void TfrmPrescrizioni::impPazienteClick() { patients::openPatientSearch(this, QStringLiteral("prescrizioni")); }
+void TfrmPrescrizioni::impPazienteClick() { families::openPicker(QString::fromLatin1(families::kPatientPicker), this, QStringLiteral("prescrizioni")); }
 
-void TfrmPrescrizioni::impFarmaciClick(int row) { registers::openDrugSearch(this, QStringLiteral("presc") + two(row)); }
+void TfrmPrescrizioni::impFarmaciClick(int row) { families::openPicker(QString::fromLatin1(families::kDrugPicker), this, QStringLiteral("presc") + two(row)); }
 
 void TfrmPrescrizioni::impEsamiClick(int row) { clinical::openAnalysisSearch(this, QStringLiteral("presc") + two(row)); }

@@ -16,7 +16,7 @@
 #include "common/datetext.h"
 #include "common/text.h"
 #include "dialogs/shareddialogs.h"
-#include "patients/tfrmtrovapazienti.h"
+#include "families/pickertargets.h"
 #include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/memo.h"
@@ -406,7 +406,7 @@ void TfrmReferti::cmdStampaClick() { clinical::writeReportDocument(this); }
 
 void TfrmReferti::cmdEsportaClick() { platform::runTransient<TfrmExpReferti>(this); }
 
-void TfrmReferti::impPazienteClick() { patients::openPatientSearch(this, QStringLiteral("referti")); }
+void TfrmReferti::impPazienteClick() { families::openPicker(QString::fromLatin1(families::kPatientPicker), this, QStringLiteral("referti")); }
 
 void TfrmReferti::impDataClick() { field(QStringLiteral("txtData"))->setText(common::dateText(common::today())); }
 

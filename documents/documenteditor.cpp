@@ -15,7 +15,7 @@
 #include "documents/linearea.h"
 #include "documents/linecalculation.h"
 #include "documents/tfrmdativeicolo.h"
-#include "patients/tfrmtrovapazienti.h"
+#include "families/pickertargets.h"
 #include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/widgets.h"
@@ -475,7 +475,7 @@ void DocumentEditor::btnCancDittaClick() {
   control(QStringLiteral("txtDitta"))->setFocus(Qt::OtherFocusReason);
 }
 
-void DocumentEditor::impClienteClick() { patients::openPatientSearch(this, QString::fromLatin1(kind_->tag)); }
+void DocumentEditor::impClienteClick() { families::openPicker(QString::fromLatin1(families::kPatientPicker), this, QString::fromLatin1(kind_->tag)); }
 
 void DocumentEditor::impOggiClick() { field(QStringLiteral("txtData"))->setText(common::dateText(common::today())); }
 

@@ -19,13 +19,13 @@
 #include "common/text.h"
 #include "documents/linecalculation.h"
 #include "families/fieldinput.h"
+#include "families/pickertargets.h"
 #include "families/recordbrowser.h"
 #include "platform/dialogparts.h"
 #include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/widgets.h"
-#include "registers/tfrmtrovaservizi.h"
 
 namespace documents {
 
@@ -695,7 +695,8 @@ void LineArea::impMagClick(int line) {
   const Line& l = at(line);
   const auto shown = [&l] { return QStringList{l.code->text(), l.description->text(), l.price->text()}; };
   const QStringList before = shown();
-  registers::openPriceListSearch(window(), QString::fromLatin1(kind_->articleTagPrefix) + two(line));
+  families::openPicker(QString::fromLatin1(families::kPriceListPicker), window(),
+                       QString::fromLatin1(kind_->articleTagPrefix) + two(line));
   // A picked article changes the line's price: its amount and the totals are stale.
   if (shown() != before) emptyFigures(line);
 }

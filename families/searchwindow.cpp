@@ -47,18 +47,6 @@ QList<SearchCriterion> searchCriteria(std::initializer_list<std::array<const cha
   return out;
 }
 
-QList<CallerTag> lineTags(const QString& tagPrefix, int lines, const QString& instance,
-                          const QList<TargetControl>& lineControls) {
-  QList<CallerTag> out;
-  for (int n = 1; n <= lines; ++n) {
-    const QString number = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-    RecordTarget target{instance, {}, {}};
-    for (const TargetControl& c : lineControls) target.controls.append({c.control + number, c.fields});
-    out.append({tagPrefix + number, std::move(target)});
-  }
-  return out;
-}
-
 QString SearchWindow::countText(const QString& countWord, qsizetype lines) {
   return QStringLiteral("Il presente ") + countWord + QStringLiteral(" contiene ") + QString::number(lines) +
          QStringLiteral(" schede.");
@@ -301,7 +289,7 @@ const RecordTarget* SearchWindow::targetOfTag() const {
   const QString tag = common::trimmed(lblMemory->text());
   for (const CallerTag& t : table_.tags)
     if (t.tag == tag) return &t.target;
-  return nullptr;
+  return table_.picker.isEmpty() ? nullptr : pickerTarget(table_.picker, tag);
 }
 
 void SearchWindow::lstRecordsDblClick(int row) {

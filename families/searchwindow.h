@@ -2,7 +2,8 @@
 // The search window: finds the records of one archive by up to ten criteria, shows each
 // record found as one fixed-width line, finds a text again among the lines, prints them,
 // and on a double-click (or Enter on the selected line) writes the chosen record into the
-// window named by the caller's tag.
+// window named by the caller's tag: a tag of its table, or one a caller of another area
+// entered for the table's picker (families/pickertargets.h).
 // A member gives its table: the archive, the criteria, the line, the titles and the tags.
 
 #include <QList>
@@ -14,6 +15,7 @@
 
 #include "families/listlines.h"
 #include "families/listpanel.h"
+#include "families/pickertargets.h"
 #include "platform/dialogparts.h"
 
 class QLabel;
@@ -33,21 +35,8 @@ struct SearchCriterion {
   QString label = {};  // the caption's objectName; empty: "lblCampo" + its place in the table
 };
 
-// A caller tag and the window it fills.
-struct CallerTag {
-  QString tag;  // compared with the trimmed lblMemory, exactly and case-sensitively
-  RecordTarget target;
-};
-
 // A criteria table written as UTF-8 texts, one {edit, caption, field, highlight} per row.
 QList<SearchCriterion> searchCriteria(std::initializer_list<std::array<const char*, 4>> rows);
-
-// The tags of a caller's numbered lines, line 1 to `lines` in order: `tagPrefix` followed by
-// the line's number in two digits ("pre_art_01"), each filling the controls of its own line
-// in `instance`: every control of `lineControls` named with the same two digits after its
-// name ("txtCodice" -> "txtCodice01"), with that control's fields.
-QList<CallerTag> lineTags(const QString& tagPrefix, int lines, const QString& instance,
-                          const QList<TargetControl>& lineControls);
 
 // The year page of a search over the archive of a year the user chooses: shown before the
 // criteria, it takes a year of four digits (the current one proposed) and keeps the path of
@@ -69,9 +58,10 @@ struct SearchWindowTable {
   QString countWord = QStringLiteral("riepilogo");  // or "elenco"
   int itemWidth = 1600;
   QString printTitle;     // of the list report
-  QList<CallerTag> tags;  // in the order they are compared
+  QList<CallerTag> tags;  // the tags of the search's own area, in the order they are compared
   ListOrder order = ListOrder::Archive;  // of the lines listed; find-next and the print follow it
   std::optional<YearPage> yearPage = {};  // the year chosen first, when the table has one
+  QString picker = {};  // the name callers of other areas enter their tags under, if any
 };
 
 class SearchWindow : public platform::FixedDialog {

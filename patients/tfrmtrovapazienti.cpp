@@ -13,7 +13,6 @@ namespace {
 using families::CallerTag;
 using families::RecordTarget;
 using families::SearchCriterion;
-using families::TargetControl;
 
 QString s(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -41,27 +40,7 @@ QList<SearchCriterion> criteria() {
   return out;
 }
 
-// Controls of a picker target, each with the fields whose trimmed texts it receives.
-QList<TargetControl> controls(std::initializer_list<std::pair<const char*, QStringList>> rows) {
-  QList<TargetControl> out;
-  for (const auto& [control, fields] : rows) out.append({s(control), fields});
-  return out;
-}
-
 const QStringList kFullName{QStringLiteral("Cognome"), QStringLiteral("Nome")};
-
-QList<TargetControl> documentCustomer() {
-  return controls({
-      {"txtCliente", kFullName},
-      {"txtCodFiscCliente", {QStringLiteral("CodFisc")}},
-      {"txtIvaCliente", {QStringLiteral("Iva")}},
-      {"txtViaCliente", {QStringLiteral("Indirizzo")}},
-      {"txtCapCliente", {QStringLiteral("Cap")}},
-      {"txtCittaCliente", {QStringLiteral("ComuneRes")}},
-      {"txtProvCliente", {QStringLiteral("ProvRes")}},
-      {"memVeicolo", {QStringLiteral("Tessera")}},
-  });
-}
 
 // The whole card into the patient window, which then names the card's position, so that
 // its next save overwrites that card. Its section, page and focus stay as they are.
@@ -72,51 +51,9 @@ void loadIntoPatientWindow(QWidget* window, const common::RecordValues& values, 
   patientWindow->lblPosizione->setText(QString::number(position));
 }
 
-// The appointment book: the patient's name, tax code and contacts.
-QList<TargetControl> appointmentBook() {
-  return controls({
-      {"txtConducente", kFullName},
-      {"txtCodFisc", {QStringLiteral("CodFisc")}},
-      {"txtRecapito", {QStringLiteral("Recapito")}},
-      {"txtVeicolo", {QStringLiteral("Email")}},
-      {"txtMarca", {QStringLiteral("TelCasa")}},
-      {"txtModello", {QStringLiteral("TelUff")}},
-      {"txtColore", {QStringLiteral("TelCel")}},
-      {"txtAlimentazione", {QStringLiteral("Fax")}},
-      {"txtTarga", {QStringLiteral("Pagamento")}},
-  });
-}
-
-// The report editor and the prescription editor share their first seven controls; the
-// last one is the payment for a report and the full address for a prescription.
-QList<TargetControl> clinicalDocument(const char* lastControl, const QStringList& lastFields) {
-  return controls({
-      {"txtPaziente", kFullName},
-      {"txtCodFisc", {QStringLiteral("CodFisc")}},
-      {"txtSesso", {QStringLiteral("Sesso")}},
-      {"txtDataNasc", {QStringLiteral("DataNasc")}},
-      {"txtRecapito", {QStringLiteral("Recapito")}},
-      {"txtTessera", {QStringLiteral("Tessera")}},
-      {"txtAsl", {QStringLiteral("Asl")}},
-      {lastControl, lastFields},
-  });
-}
-
-CallerTag tag(const char* tag, const char* instance, QList<TargetControl> controls) {
-  return {s(tag), RecordTarget{s(instance), std::move(controls), {}}};
-}
-
+// The picker's own tag; the callers of other areas enter theirs under kPatientPicker.
 QList<CallerTag> tags() {
-  const QStringList address{QStringLiteral("Indirizzo"), QStringLiteral("Cap"), QStringLiteral("ComuneRes"),
-                            QStringLiteral("ProvRes")};
-  return {
-      {QStringLiteral("pazienti"), RecordTarget{QStringLiteral("frmPazienti"), {}, loadIntoPatientWindow}},
-      tag("scadenzario", "frmScadenzario", appointmentBook()),
-      tag("preventivi", "frmPreventivi", documentCustomer()),
-      tag("fatture", "frmFatture", documentCustomer()),
-      tag("referti", "frmReferti", clinicalDocument("txtPagamento", {QStringLiteral("Pagamento")})),
-      tag("prescrizioni", "frmPrescrizioni", clinicalDocument("txtIndirizzo", address)),
-  };
+  return {{QStringLiteral("pazienti"), RecordTarget{QStringLiteral("frmPazienti"), {}, loadIntoPatientWindow}}};
 }
 
 }  // namespace
@@ -140,6 +77,9 @@ const families::SearchWindowTable& patientSearchTable() {
       1600,
       QStringLiteral("Riepilogo pazienti in archivio"),
       tags(),
+      families::ListOrder::Archive,
+      std::nullopt,
+      QString::fromLatin1(families::kPatientPicker),
   };
   return table;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The patient search: finds patient cards by up to ten criteria and writes the chosen card
 // into the window that opened it: the whole card into the patient window, or the patient's
-// personal data into the appointment book, the quote and invoice editors, the report editor
-// and the prescription editor (the patient picker). Each caller names itself with its tag.
+// personal data into the window of a caller of another area (the patient picker), as that
+// caller entered it for its tag (families/pickertargets.h).
 
 #include <QString>
 
@@ -10,8 +10,9 @@
 
 namespace patients {
 
-// The search's table: the patient archive, the ten criteria, the line, the print title and
-// the six caller tags with the controls each one fills.
+// The search's table: the patient archive, the ten criteria, the line, the print title, the
+// tag "pazienti" of the patient window and the picker's name (families::kPatientPicker), under
+// which the callers of the other areas enter their tags.
 const families::SearchWindowTable& patientSearchTable();
 
 // Opens the patient search for a caller: a new window owned by `owner`, the caller's tag in

@@ -10,12 +10,8 @@ namespace registers {
 namespace {
 
 QList<families::CallerTag> tags() {
-  QList<families::CallerTag> out{
-      {QStringLiteral("farmaci"), families::registerWindowTarget(QStringLiteral("frmFarmaci"))}};
-  // The name of the prescribed drug, and nothing else of its line.
-  out << families::lineTags(QStringLiteral("presc"), kPrescriptionLines, QStringLiteral("frmPrescrizioni"),
-                            {{QStringLiteral("txtPresc"), {QStringLiteral("Farmaco")}}});
-  return out;
+  // The picker's own tag; the callers of other areas enter theirs under kDrugPicker.
+  return {{QStringLiteral("farmaci"), families::registerWindowTarget(QStringLiteral("frmFarmaci"))}};
 }
 
 }  // namespace
@@ -54,6 +50,9 @@ const families::SearchWindowTable& drugSearchTable() {
       1600,
       QStringLiteral("Riepilogo farmaci"),
       tags(),
+      families::ListOrder::Archive,
+      std::nullopt,
+      QString::fromLatin1(families::kDrugPicker),
   };
   return table;
 }

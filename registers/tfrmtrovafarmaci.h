@@ -1,7 +1,8 @@
 #pragma once
 // The drug search: finds drug cards by up to ten criteria and writes the chosen card into
-// the window that opened it: the whole card into the drug register, or the drug's name into
-// one of the seven lines of a prescription (the drug picker).
+// the window that opened it: the whole card into the drug register, or the drug into the
+// window of a caller of another area (the drug picker), as that caller entered it for its tag
+// (families/pickertargets.h).
 
 #include <QString>
 
@@ -9,11 +10,9 @@
 
 namespace registers {
 
-// The number of prescription lines, each with its own picker tag.
-inline constexpr int kPrescriptionLines = 7;
-
-// The search's table: the drug archive, the ten criteria, the line, the print title and the
-// tags ("farmaci", "presc01" ... "presc07") with what each fills.
+// The search's table: the drug archive, the ten criteria, the line, the print title, the tag
+// "farmaci" of the drug window and the picker's name (families::kDrugPicker), under which the
+// callers of other areas enter their tags.
 const families::SearchWindowTable& drugSearchTable();
 
 // Opens the drug search for a caller: a new window owned by `owner`, the caller's tag in its

@@ -9,25 +9,9 @@ namespace registers {
 
 namespace {
 
-using families::TargetControl;
-
-// The three edits of an article line that the picker fills, each with the stored text of
-// its field: the article code, the description and the price as the price list keeps them.
-const QList<TargetControl>& articleLine() {
-  static const QList<TargetControl> controls{
-      {QStringLiteral("txtCodice"), {QStringLiteral("Supplementi")}},
-      {QStringLiteral("txtDesc"), {QStringLiteral("Descrizione")}},
-      {QStringLiteral("txtPrezzo"), {QStringLiteral("Prezzo")}},
-  };
-  return controls;
-}
-
+// The picker's own tag; the callers of other areas enter theirs under kPriceListPicker.
 QList<families::CallerTag> tags() {
-  QList<families::CallerTag> out{
-      {QStringLiteral("servizi"), families::registerWindowTarget(QStringLiteral("frmServizi"))}};
-  out << families::lineTags(QStringLiteral("pre_art_"), kArticleLines, QStringLiteral("frmPreventivi"), articleLine());
-  out << families::lineTags(QStringLiteral("fat_art_"), kArticleLines, QStringLiteral("frmFatture"), articleLine());
-  return out;
+  return {{QStringLiteral("servizi"), families::registerWindowTarget(QStringLiteral("frmServizi"))}};
 }
 
 }  // namespace
@@ -64,6 +48,9 @@ const families::SearchWindowTable& priceListSearchTable() {
       1400,
       QStringLiteral("Riepilogo prodotti e servizi in tariffario"),
       tags(),
+      families::ListOrder::Archive,
+      std::nullopt,
+      QString::fromLatin1(families::kPriceListPicker),
   };
   return table;
 }

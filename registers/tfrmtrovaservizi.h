@@ -1,8 +1,8 @@
 #pragma once
 // The price-list search: finds products and services by up to ten criteria and writes the
 // chosen one into the window that opened it: the whole card into the price-list window, or
-// the article's code, description and price into one article line of a quote or a
-// pro-forma invoice (the article picker).
+// the article into the window of a caller of another area (the article picker), as that
+// caller entered it for its tag (families/pickertargets.h).
 
 #include <QString>
 
@@ -10,12 +10,9 @@
 
 namespace registers {
 
-// The number of article lines of a quote or an invoice, each with its own picker tag.
-inline constexpr int kArticleLines = 30;
-
-// The search's table: the price-list archive, the ten criteria, the line, the print title
-// and the 61 tags ("servizi", "pre_art_01" ... "pre_art_30", "fat_art_01" ... "fat_art_30")
-// with what each fills.
+// The search's table: the price-list archive, the ten criteria, the line, the print title,
+// the tag "servizi" of the price-list window and the picker's name
+// (families::kPriceListPicker), under which the callers of other areas enter their tags.
 const families::SearchWindowTable& priceListSearchTable();
 
 // Opens the price-list search for a caller: a new window owned by `owner`, the caller's tag

@@ -14,7 +14,9 @@
 
 #include "appointments/appointmentrecord.h"
 #include "appointments/appointmentwindows.h"
+#include "appointments/pickers.h"
 #include "common/clock.h"
+#include "patients/pickers.h"
 #include "shell/tfrmavvio.h"
 #include "platform/widgets.h"
 #include "tests/support/boxes.h"
@@ -32,6 +34,9 @@ protected:
     setToday(QDate(2024, 3, 15));
     menu = add<TfrmAvvio>();
     w = add<TfrmScadenzario>();
+    // The patient picker with the book's tag, as the start-up enters it.
+    patients::registerPickers();
+    appointments::registerPickers();
   }
   ~BookTest() override { common::setClock({}); }
 

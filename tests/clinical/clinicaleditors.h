@@ -22,13 +22,16 @@
 #include <vector>
 
 #include "clinical/clinicalwindows.h"
+#include "clinical/pickers.h"
 #include "clinical/prescriptionrecord.h"
 #include "clinical/reportrecord.h"
 #include "common/clock.h"
 #include "common/text.h"
+#include "patients/pickers.h"
 #include "platform/memo.h"
 #include "platform/registry.h"
 #include "platform/widgets.h"
+#include "registers/pickers.h"
 #include "shell/tfrmavvio.h"
 #include "tests/support/boxes.h"
 #include "tests/support/cardcommands.h"
@@ -437,6 +440,10 @@ public:
     menu = add<TfrmAvvio>();
     yearMenu = add<typename Member::Menu>();
     w = add<Window>();
+    // The patient and drug pickers, with the editors' tags, as the start-up enters them.
+    patients::registerPickers();
+    registers::registerPickers();
+    clinical::registerPickers();
   }
   ~ClinicalEditor() override { common::setClock({}); }
 

@@ -19,8 +19,11 @@
 #include "common/recordlayout.h"
 #include "documents/documentrecord.h"
 #include "documents/documentwindows.h"
+#include "documents/pickers.h"
+#include "patients/pickers.h"
 #include "platform/registry.h"
 #include "platform/widgets.h"
+#include "registers/pickers.h"
 #include "shell/tfrmavvio.h"
 #include "tests/support/boxes.h"
 #include "tests/support/records.h"
@@ -154,6 +157,10 @@ protected:
     add<TfrmPreventivi>();
     add<TfrmMenuFatture>();
     add<TfrmFatture>();
+    // The patient and article pickers, with the editors' tags, as the start-up enters them.
+    patients::registerPickers();
+    registers::registerPickers();
+    documents::registerPickers();
   }
   ~EditorTest() override { common::setClock({}); }
 

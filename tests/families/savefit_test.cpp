@@ -17,17 +17,19 @@
 #include "appointments/appointmentwindows.h"
 #include "clinical/analysisrecord.h"
 #include "clinical/clinicalwindows.h"
+#include "clinical/pickers.h"
 #include "clinical/prescriptionrecord.h"
 #include "clinical/reportrecord.h"
 #include "common/clock.h"
 #include "documents/documentrecord.h"
 #include "documents/documentwindows.h"
+#include "documents/pickers.h"
 #include "families/listpanel.h"
+#include "families/pickertargets.h"
 #include "families/recordbrowser.h"
 #include "families/searchwindow.h"
 #include "patients/patientrecord.h"
 #include "patients/tfrmpazienti.h"
-#include "patients/tfrmtrovapazienti.h"
 #include "platform/memo.h"
 #include "platform/widgets.h"
 #include "registers/registerrecords.h"
@@ -283,6 +285,8 @@ TEST_F(SaveFit, APickedSixtyCharacterNameShowsAsItsFieldStoresIt) {
   ASSERT_EQ(surname.size() + 1 + name.size(), 66);
   families::RecordBrowserForm* invoice = make<TfrmFatture>(*this);
   families::RecordBrowserForm* prescription = make<TfrmPrescrizioni>(*this);
+  documents::registerPickers();
+  clinical::registerPickers();
   const struct {
     const char* tag;
     families::RecordBrowserForm* window;
@@ -290,9 +294,8 @@ TEST_F(SaveFit, APickedSixtyCharacterNameShowsAsItsFieldStoresIt) {
   } cases[] = {{"fatture", invoice, "txtCliente"}, {"prescrizioni", prescription, "txtPaziente"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tag);
-    const families::RecordTarget* target = nullptr;
-    for (const families::CallerTag& t : patients::patientSearchTable().tags)
-      if (t.tag == QLatin1String(c.tag)) target = &t.target;
+    const families::RecordTarget* target =
+        families::pickerTarget(QString::fromLatin1(families::kPatientPicker), QString::fromLatin1(c.tag));
     ASSERT_TRUE(target);
     families::fillTarget(*target, patients::patientLayout(), patient, 1);
     EXPECT_EQ(platform::controlText(c.window->control(QString::fromLatin1(c.control))), shown);

@@ -10,6 +10,7 @@
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"
 #include "families/listlines.h"
+#include "families/pickertargets.h"
 #include "tests/support/files.h"
 #include "tests/support/qtprint.h"
 
@@ -298,6 +299,50 @@ TEST(FindNextInList, WalksTheMatchesAndWraps) {
       EXPECT_EQ(lastFind, common::lowerAZ(QString::fromUtf8(step.typed)));
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The pickers between areas, entered and looked up as the areas and the search window do.
+TEST(PickerTargets, LineTagsNumberTheirTagsAndEveryControlOfTheLine) {
+  const QList<families::CallerTag> tags =
+      families::lineTags(QStringLiteral("riga_"), 12, QStringLiteral("frmProva"),
+                         {{QStringLiteral("txtA"), {QStringLiteral("Uno")}},
+                          {QStringLiteral("txtB"), {QStringLiteral("Due"), QStringLiteral("Tre")}}});
+  ASSERT_EQ(tags.size(), 12);
+  const families::CallerTag& last = tags.last();
+  EXPECT_EQ(tags.first().tag, QStringLiteral("riga_01"));
+  EXPECT_EQ(last.tag, QStringLiteral("riga_12"));
+  EXPECT_EQ(last.target.instance, QStringLiteral("frmProva"));
+  ASSERT_EQ(last.target.controls.size(), 2);
+  EXPECT_EQ(last.target.controls[0].control, QStringLiteral("txtA12"));
+  EXPECT_EQ(last.target.controls[1].control, QStringLiteral("txtB12"));
+  EXPECT_EQ(last.target.controls[1].fields, (QStringList{QStringLiteral("Due"), QStringLiteral("Tre")}));
+}
+
+TEST(PickerTargets, ATargetIsFoundOnlyUnderItsPickerAndItsExactTag) {
+  families::registerPickerTargets(QStringLiteral("TrovaProva"),
+                                  {{QStringLiteral("chiamante"), {QStringLiteral("frmChiamante"), {}, {}}}});
+  const families::RecordTarget* found = families::pickerTarget(QStringLiteral("TrovaProva"), QStringLiteral("chiamante"));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->instance, QStringLiteral("frmChiamante"));
+  EXPECT_FALSE(families::pickerTarget(QStringLiteral("TrovaAltro"), QStringLiteral("chiamante")));
+  EXPECT_FALSE(families::pickerTarget(QStringLiteral("TrovaProva"), QStringLiteral("Chiamante")));
+  EXPECT_FALSE(families::pickerTarget(QStringLiteral("TrovaProva"), QStringLiteral("nessuno")));
+}
+
+TEST(PickerTargets, APickerOpensWithTheCallersTagAndAnUnknownOneOpensNothing) {
+  QStringList opened;
+  families::registerPicker(QStringLiteral("TrovaProva"),
+                           [&opened](QWidget*, const QString& tag) { opened << QStringLiteral("prima ") + tag; });
+  families::registerPicker(QStringLiteral("TrovaProva"),
+                           [&opened](QWidget*, const QString& tag) { opened << tag; });  // replaces the first
+  families::openPicker(QStringLiteral("TrovaProva"), nullptr, QStringLiteral("chiamante"));
+  families::openPicker(QStringLiteral("TrovaNessuno"), nullptr, QStringLiteral("chiamante"));
+  EXPECT_EQ(opened, QStringList{QStringLiteral("chiamante")});
+  families::registerPicker(QStringLiteral("TrovaProva"), {});
 }
 
 }  // namespace

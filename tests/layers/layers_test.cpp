@@ -23,27 +23,15 @@ const fs::path kSourceDir = VELKARO_SOURCE_DIR;
 // Folders outside the layers: they may include everything and nothing includes them.
 const std::set<std::string> kOutsideLayers = {"tests", "benchmarks", "tools"};
 
-// The sideways includes between areas that are still there, each with its reason. An entry
-// whose include has gone fails the test, so the list only shrinks.
+// The sideways includes between areas let through, each with its reason. None is left: the
+// areas meet through the families (the pickers through families/pickertargets.h) and the
+// start-up registry. An entry whose include has gone fails the test, so the list only shrinks.
 struct AllowedInclude {
   const char* file;
   const char* included;
   const char* reason;
 };
-const AllowedInclude kAllowedSideways[] = {
-    {"clinical/tfrmreferti.cpp", "patients/tfrmtrovapazienti.h",
-     "the report editor opens the patient picker, which fills its controls"},
-    {"clinical/tfrmprescrizioni.cpp", "patients/tfrmtrovapazienti.h",
-     "the prescription editor opens the patient picker, which fills its controls"},
-    {"clinical/tfrmprescrizioni.cpp", "registers/tfrmtrovafarmaci.h",
-     "the prescription editor opens the drug picker, which fills its rows"},
-    {"appointments/tfrmscadenzario.cpp", "patients/tfrmtrovapazienti.h",
-     "the appointment book opens the patient picker, which fills its card"},
-    {"documents/documenteditor.cpp", "patients/tfrmtrovapazienti.h",
-     "the document editor opens the patient picker, which fills its header"},
-    {"documents/linearea.cpp", "registers/tfrmtrovaservizi.h",
-     "the document lines open the article picker, which fills a line"},
-};
+const std::vector<AllowedInclude> kAllowedSideways = {};
 
 // The layers from the top down; the folders of one line are siblings.
 using Layers = std::vector<std::vector<std::string>>;

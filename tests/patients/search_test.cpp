@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "clinical/pickers.h"
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"
+#include "families/pickertargets.h"
 #include "patients/patientrecord.h"
 #include "patients/tfrmpazienti.h"
 #include "patients/tfrmtrovapazienti.h"
@@ -393,7 +395,9 @@ TEST_F(PatientSearch, TagsAreComparedTrimmedAndExactly) {
 }
 
 TEST_F(PatientSearch, APickerTagWritesItsControlsAndPassesOverMissingOnes) {
-  // A stand-in prescription editor with only some of the picker's controls.
+  // A stand-in prescription editor with only some of the picker's controls; the tag and
+  // what it fills are those the clinical area enters.
+  clinical::registerPickers();
   auto* editor = platform::StartupRegistry::add(std::make_unique<QWidget>());
   editor->setObjectName(QStringLiteral("frmPrescrizioni"));
   for (const char* name : {"txtPaziente", "txtCodFisc", "txtIndirizzo", "txtNote"}) {
@@ -416,6 +420,49 @@ TEST_F(PatientSearch, APickerTagWritesItsControlsAndPassesOverMissingOnes) {
   EXPECT_EQ(text("txtIndirizzo"), QStringLiteral("   "));  // four empty parts, three blanks
   EXPECT_EQ(text("txtNote"), QStringLiteral("prima"));     // not a control of the picker
   EXPECT_TRUE(patientWindow->lblPosizione->text().isEmpty());
+}
+
+TEST_F(PatientSearch, APickWritesWhatTheCallerEnteredForItsTagAndNothingElse) {
+  auto* caller = platform::StartupRegistry::add(std::make_unique<QWidget>());
+  caller->setObjectName(QStringLiteral("frmProva"));
+  for (const char* name : {"txtChi", "txtTelefono"})
+    (new QLineEdit(QStringLiteral("prima"), caller))->setObjectName(QString::fromLatin1(name));
+  const auto into = [](const char* control, const char* field) {
+    return families::RecordTarget{QStringLiteral("frmProva"), {{QString::fromLatin1(control), {QString::fromLatin1(field)}}}, {}};
+  };
+  const QString patientPicker = QString::fromLatin1(families::kPatientPicker);
+  families::registerPickerTargets(patientPicker, {{QStringLiteral("prova"), into("txtChi", "Cognome")},
+                                                  {QStringLiteral("rientrata"), into("txtChi", "Nome")}});
+  // A second entry for a tag replaces the first.
+  families::registerPickerTargets(patientPicker, {{QStringLiteral("rientrata"), into("txtTelefono", "Recapito")}});
+  // A tag entered for another picker is not this picker's.
+  families::registerPickerTargets(QString::fromLatin1(families::kDrugPicker),
+                                  {{QStringLiteral("altrove"), into("txtChi", "Cognome")}});
+  store({patientCard({{"Cognome", QStringLiteral("Rossi")}, {"Nome", QStringLiteral("Ugo")},
+                      {"Recapito", QStringLiteral("0432 1234")}})});
+  const struct {
+    const char* tag;
+    const char* chi;
+    const char* telefono;
+  } cases[] = {
+      {"prova", "Rossi", "prima"},
+      {" prova ", "Rossi", "prima"},
+      {"rientrata", "prima", "0432 1234"},
+      {"altrove", "prima", "prima"},
+      {"nessuno", "prima", "prima"},
+      {"Prova", "prima", "prima"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    for (QLineEdit* e : caller->findChildren<QLineEdit*>()) e->setText(QStringLiteral("prima"));
+    EXPECT_TRUE(run(QString::fromLatin1(c.tag), [](TfrmTrovaPazienti& s) {
+      search(s);
+      doubleClick(s, 0);
+    }));
+    EXPECT_EQ(caller->findChild<QLineEdit*>(QStringLiteral("txtChi"))->text(), QString::fromLatin1(c.chi));
+    EXPECT_EQ(caller->findChild<QLineEdit*>(QStringLiteral("txtTelefono"))->text(), QString::fromLatin1(c.telefono));
+    EXPECT_TRUE(patientWindow->lblPosizione->text().isEmpty());
+  }
 }
 
 TEST_F(PatientSearch, AnArchiveThatCannotBeOpenedIsReportedAndTheCriteriaStay) {

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <functional>
 
+#include "clinical/pickers.h"
+#include "documents/pickers.h"
 #include "families/searchwindow.h"
 #include "platform/registry.h"
 #include "platform/report.h"
@@ -57,6 +59,9 @@ protected:
     preventivi = standIn("frmPreventivi", lines);
     fatture = standIn("frmFatture", lines);
     prescrizioni = standIn("frmPrescrizioni", numbered("txtPresc", 7) << QStringLiteral("txtPaziente"));
+    // The tags the quote, invoice and prescription editors enter for the pickers.
+    documents::registerPickers();
+    clinical::registerPickers();
   }
 
   QWidget* standIn(const char* instance, const QStringList& edits) {
