@@ -199,19 +199,18 @@ void BM_ReadFloor(benchmark::State& state) {
 BENCHMARK(BM_ReadFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The same read with the record decoded into its 246 texts: what a load does before the
-// controls are written.
+// controls are written. The record is the one the load benchmarks bring, read from its archive.
 void BM_ReadDecodeFloor(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QByteArray path = (dir.path() + QStringLiteral("/2025.fat")).toLocal8Bit();
-  const QByteArray bytes = common::encodeRecord(documents::documentLayout(),
-                                                common::RecordValues(documents::documentLayout().fields().size(),
-                                                                     QStringLiteral("Visita di controllo")));
+  Folder folder;
   {
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT, 0644);
-    if (::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) != bytes.size()) state.SkipWithError("write failed");
-    ::close(fd);
+    TfrmFatture editor;
+    editor.lblFile->setText(folder.archive());
+    editor.ensureBuilt();
+    fillDocument(editor);
+    editor.cmdSalvaClick();
   }
-  QByteArray buffer(bytes.size(), '\0');
+  const QByteArray path = folder.archive().toLocal8Bit();
+  QByteArray buffer(documents::kDocumentRecordSize, '\0');
   for (auto _ : state) {
     const int fd = ::open(path.constData(), O_RDWR);
     if (::pread(fd, buffer.data(), size_t(buffer.size()), 0) != buffer.size()) state.SkipWithError("read failed");

@@ -139,6 +139,12 @@ void setBoundText(QWidget* control, const FieldBinding& binding, const QString& 
   } else if (binding.kind == ControlKind::Combo) {
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit() && alreadyHolds(combo->lineEdit(), text))
       return;
+  } else if (binding.kind == ControlKind::Label) {
+    if (auto* shown = qobject_cast<QLabel*>(control); shown && shown->text() == text) return;
+  } else if (binding.kind == ControlKind::CheckBox) {
+    // The mark setControlText would set ("Sì" ticks it, anything else clears it).
+    const Qt::CheckState mark = text == QStringLiteral("Sì") ? Qt::Checked : Qt::Unchecked;
+    if (auto* check = qobject_cast<QCheckBox*>(control); check && check->checkState() == mark) return;
   }
   platform::setControlText(control, text);
 }
