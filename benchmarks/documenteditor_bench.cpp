@@ -2,8 +2,8 @@
 // opening (its controls built and its show run: the issuer settings read and the document
 // cleared) against one window of as many plain edits and labels shown the same way; saving one
 // document from the editor (the calculation, the checks, 246 fields stored, written and synced)
-// against writing and syncing the same 4,926 bytes; loading one into the editor against reading
-// them.
+// against writing and syncing the same 4,926 bytes; loading one into the editor (the same one
+// again, and the other of two in turn) against reading and decoding them.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -48,8 +48,8 @@ struct Folder {
 };
 
 // A document with every header field filled near its capacity and thirty full lines.
-void fillDocument(documents::DocumentEditor& editor) {
-  const QString words = QStringLiteral("Visita specialistica di controllo però già più comoda ");
+void fillDocument(documents::DocumentEditor& editor,
+                  const QString& words = QStringLiteral("Visita specialistica di controllo però già più comoda ")) {
   for (const families::FieldBinding& b : documents::documentBindings().entries()) {
     const common::Field* f = documents::documentLayout().field(b.field);
     QString value = words.repeated(5).left(f->capacity - 2);
@@ -153,6 +153,31 @@ void BM_LoadDocumentIntoEditor(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDocumentIntoEditor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// Browsing: each load brings the other of two documents whose every text differs, so that
+// no field already shows what it is given.
+void BM_LoadAnotherDocumentIntoEditor(benchmark::State& state) {
+  Folder folder;
+  TfrmFatture editor;
+  editor.lblFile->setText(folder.archive());
+  editor.ensureBuilt();
+  fillDocument(editor);
+  editor.cmdSalvaClick();
+  editor.cmdNuovoClick();
+  fillDocument(editor, QStringLiteral("Esame ecografico dell'addome completo con referto "));
+  editor.cmdSalvaClick();
+  bool first = true;
+  for (auto _ : state) {
+    if (first)
+      editor.cmdPrimoClick();
+    else
+      editor.cmdUltimoClick();
+    first = !first;
+  }
+  if (editor.lblPosizione->text() != (first ? QLatin1String("2") : QLatin1String("1")))
+    state.SkipWithError("the documents were not loaded");
+}
+BENCHMARK(BM_LoadAnotherDocumentIntoEditor)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // The floor: opening the archive, reading the 4,926 bytes and closing it, as a load must.
 void BM_ReadFloor(benchmark::State& state) {
   QTemporaryDir dir;
@@ -174,19 +199,18 @@ void BM_ReadFloor(benchmark::State& state) {
 BENCHMARK(BM_ReadFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The same read with the record decoded into its 246 texts: what a load does before the
-// controls are written.
+// controls are written. The record is the one the load benchmarks bring, read from its archive.
 void BM_ReadDecodeFloor(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QByteArray path = (dir.path() + QStringLiteral("/2025.fat")).toLocal8Bit();
-  const QByteArray bytes = common::encodeRecord(documents::documentLayout(),
-                                                common::RecordValues(documents::documentLayout().fields().size(),
-                                                                     QStringLiteral("Visita di controllo")));
+  Folder folder;
   {
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT, 0644);
-    if (::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) != bytes.size()) state.SkipWithError("write failed");
-    ::close(fd);
+    TfrmFatture editor;
+    editor.lblFile->setText(folder.archive());
+    editor.ensureBuilt();
+    fillDocument(editor);
+    editor.cmdSalvaClick();
   }
-  QByteArray buffer(bytes.size(), '\0');
+  const QByteArray path = folder.archive().toLocal8Bit();
+  QByteArray buffer(documents::kDocumentRecordSize, '\0');
   for (auto _ : state) {
     const int fd = ::open(path.constData(), O_RDWR);
     if (::pread(fd, buffer.data(), size_t(buffer.size()), 0) != buffer.size()) state.SkipWithError("read failed");

@@ -85,7 +85,11 @@ QByteArrayView trimmedCountedBytes(const Field& field, const char* record);
 // surrogates is one character, stored as '?'), and whether they all fit its capacity: what
 // a save checks before it writes, so that no value is stored cut without a word.
 int storedLength(const Field& field, const QString& text);
-inline bool storesWhole(const Field& field, const QString& text) { return storedLength(field, text) <= field.capacity; }
+// A text no longer than the capacity in UTF-16 units fits without counting: the stored
+// characters are never more than its units.
+inline bool storesWhole(const Field& field, const QString& text) {
+  return text.size() <= field.capacity || storedLength(field, text) <= field.capacity;
+}
 // The text as the field keeps it: a counted text trimmed, then either text cut to the
 // capacity (a line break CR LF is never split). For a value the program itself writes into
 // a field, so that the screen shows what the save will store.

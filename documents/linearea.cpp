@@ -648,10 +648,18 @@ bool LineArea::valuesFit() {
     platform::warning(window(), families::RecordBrowserForm::fieldTooLongMessage(subject, capacity));
     return false;
   };
+  // The capacity of every line's cells, looked up by name once: the save checks them all.
+  static const std::vector<int> capacities = [] {
+    std::vector<int> list;
+    for (int line = 1; line <= kDocumentLines; ++line)
+      for (const LineColumn& spec : kColumns) list.push_back(capacityOf(QString::fromLatin1(spec.field) + two(line)));
+    return list;
+  }();
+  auto capacity = capacities.cbegin();
   for (int line = 1; line <= kDocumentLines; ++line) {
     const Line& l = at(line);
-    const QString nn = two(line);
     for (const LineColumn& spec : kColumns) {
+      const int cellCapacity = *capacity++;
       if (spec.cell == Cell::Mark) continue;
       QLineEdit* edit = nullptr;
       switch (spec.cell) {
@@ -663,11 +671,10 @@ bool LineArea::valuesFit() {
         default: break;
       }
       const QString text = edit ? edit->text() : l.amount->text();
-      const int capacity = capacityOf(QString::fromLatin1(spec.field) + nn);
       const bool number = spec.cell != Cell::Code && spec.cell != Cell::Description;
-      if (!storesWhole(text, capacity, number))
+      if (!storesWhole(text, cellCapacity, number))
         return refuse(line, edit ? static_cast<QWidget*>(edit) : l.quantity, u(spec.subject) + u(" della riga %1").arg(line),
-                      capacity);
+                      cellCapacity);
     }
   }
   if (!storesWhole(txtPercIva_->text(), capacityOf(QStringLiteral("PercIva")), true))

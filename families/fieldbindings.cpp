@@ -115,8 +115,38 @@ bool isOfKind(const QWidget* control, ControlKind kind) {
 
 QString boundText(const QWidget* control, const FieldBinding&) { return platform::controlText(control); }
 
+namespace {
+
+// Whether setting `text` would leave the edit as it is: the same text, the cursor at its end,
+// nothing selected, nothing to undo or redo, not modified, no mask to apply and no typing
+// under way (the focus elsewhere). setText would then change nothing and signal no change.
+// (The focus test is the edit's own focus child: it is set whenever the edit takes the focus,
+// so an edit being typed in always fails it.)
+bool alreadyHolds(const QLineEdit* edit, const QString& text) {
+  return edit->text() == text && edit->cursorPosition() == text.size() && !edit->isModified() &&
+         !edit->hasSelectedText() && !edit->isUndoAvailable() && !edit->isRedoAvailable() &&
+         edit->focusWidget() != edit && edit->inputMask().isEmpty();
+}
+
+}  // namespace
+
 void setBoundText(QWidget* control, const FieldBinding& binding, const QString& stored) {
-  platform::setControlText(control, binding.load == LoadRule::Trimmed ? common::trimmed(stored) : stored);
+  const QString text = binding.load == LoadRule::Trimmed ? common::trimmed(stored) : stored;
+  // A record loaded after another mostly repeats its blanks and zeros: an edit that already
+  // shows its text as a fresh setText leaves it is not written again.
+  if (binding.kind == ControlKind::LineEdit) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control); edit && alreadyHolds(edit, text)) return;
+  } else if (binding.kind == ControlKind::Combo) {
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit() && alreadyHolds(combo->lineEdit(), text))
+      return;
+  } else if (binding.kind == ControlKind::Label) {
+    if (auto* shown = qobject_cast<QLabel*>(control); shown && shown->text() == text) return;
+  } else if (binding.kind == ControlKind::CheckBox) {
+    // The mark setControlText would set ("Sì" ticks it, anything else clears it).
+    const Qt::CheckState mark = text == QStringLiteral("Sì") ? Qt::Checked : Qt::Unchecked;
+    if (auto* check = qobject_cast<QCheckBox*>(control); check && check->checkState() == mark) return;
+  }
+  platform::setControlText(control, text);
 }
 
 }  // namespace families

@@ -444,15 +444,15 @@ bool RecordBrowserForm::numbersFit() {
   return true;
 }
 
-bool RecordBrowserForm::fieldsFit() {
+bool RecordBrowserForm::fieldsFit(const common::RecordValues& values) {
   if (fieldControls_.empty()) indexControls();
   const auto& fields = layout().fields();
   const auto& entries = bindings().entries();
-  for (std::size_t i = 0; i < fieldControls_.size(); ++i) {
+  for (std::size_t i = 0; i < fieldControls_.size() && i < values.size(); ++i) {
     QWidget* w = fieldControls_[i];
     if (!w) continue;
     const common::Field& field = fields[i];
-    const QString text = boundText(w, entries[i]);
+    const QString& text = values[i];
     if (common::storesWhole(field, text) || cutKeepsValue(field, text)) continue;
     platform::warning(this, fieldTooLongMessage(fieldSubject(w, entries[i]), field.capacity));
     revealField(w);
@@ -539,10 +539,11 @@ QAbstractButton* RecordBrowserForm::toolbarButton(const QString& objectName) con
 
 common::RecordValues RecordBrowserForm::storeForm() const {
   if (fieldControls_.empty()) indexControls();
+  const auto& entries = bindings().entries();
   common::RecordValues values;
   values.reserve(fieldControls_.size());
   for (std::size_t i = 0; i < fieldControls_.size(); ++i)
-    values.push_back(fieldControls_[i] ? boundText(fieldControls_[i], bindings().entries()[i]) : QString());
+    values.push_back(fieldControls_[i] ? boundText(fieldControls_[i], entries[i]) : QString());
   return values;
 }
 
@@ -685,8 +686,10 @@ void RecordBrowserForm::cmdSalvaClick() {
   if (!prepareSave()) return;
   if (!checkBeforeSave()) return;
   if (!numbersFit()) return;
-  if (!fieldsFit()) return;
-  showOutcome(cursor_.save(lblPosizione->text(), storeForm()));
+  // The window is read once: the texts checked are the texts written.
+  const common::RecordValues values = storeForm();
+  if (!fieldsFit(values)) return;
+  showOutcome(cursor_.save(lblPosizione->text(), values));
 }
 
 void RecordBrowserForm::cmdPrimoClick() { showOutcome(cursor_.first()); }

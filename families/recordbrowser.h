@@ -369,7 +369,8 @@ private:
   bool numbersFit();
   // The save's last check, before anything is written: false, with the family's warning
   // naming the field and the focus on it, when a field's value would be stored cut.
-  bool fieldsFit();
+  // `values` are the window's as storeForm() reads them, the very texts the save writes.
+  bool fieldsFit(const common::RecordValues& values);
   // What the warning calls a field: its control's accessible name or caption.
   QString fieldSubject(const QWidget* control, const FieldBinding& binding) const;
   void run(const Command& command);

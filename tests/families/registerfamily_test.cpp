@@ -282,6 +282,62 @@ TEST(FieldBindingsTable, EveryFieldHasExactlyOneControl) {
   EXPECT_THROW(FieldBindings(layout, {edit("A"), sameControl}), std::invalid_argument);
 }
 
+// A loaded value leaves each control as a fresh write would, also where the control already
+// shows that text: the user's undo steps, selection, cursor and modified mark do not survive a
+// load, and a tristate mark's third state does not either.
+TEST(FieldBindingsTable, ALoadLeavesAControlAsAFreshWriteWouldEvenOverTheSameText) {
+  QLineEdit name;
+  setBoundText(&name, edit("Nome"), QStringLiteral("  Rossi "));
+  EXPECT_EQ(name.text(), QStringLiteral("Rossi"));
+  name.end(false);
+  name.insert(QStringLiteral("x"));  // typed, then taken back: the same text with an undo step
+  name.backspace();
+  ASSERT_EQ(name.text(), QStringLiteral("Rossi"));
+  ASSERT_TRUE(name.isUndoAvailable());
+  ASSERT_TRUE(name.isModified());
+  setBoundText(&name, edit("Nome"), QStringLiteral("Rossi"));
+  EXPECT_FALSE(name.isUndoAvailable());
+  EXPECT_FALSE(name.isModified());
+
+  name.setSelection(0, 2);
+  setBoundText(&name, edit("Nome"), QStringLiteral("Rossi"));
+  EXPECT_FALSE(name.hasSelectedText());
+  EXPECT_EQ(name.cursorPosition(), 5);
+
+  name.setCursorPosition(1);
+  setBoundText(&name, edit("Nome"), QStringLiteral("Rossi"));
+  EXPECT_EQ(name.cursorPosition(), 5);
+
+  int changes = 0;
+  QObject::connect(&name, &QLineEdit::textChanged, [&] { ++changes; });
+  setBoundText(&name, edit("Nome"), QStringLiteral("Rossi"));
+  EXPECT_EQ(changes, 0);
+  setBoundText(&name, edit("Nome"), QStringLiteral("Bianchi"));
+  EXPECT_EQ(name.text(), QStringLiteral("Bianchi"));
+  EXPECT_EQ(changes, 1);
+
+  QComboBox province;
+  province.setEditable(true);
+  setBoundText(&province, combo("Prov"), QStringLiteral("BO"));
+  province.lineEdit()->setSelection(0, 1);
+  setBoundText(&province, combo("Prov"), QStringLiteral("BO"));
+  EXPECT_EQ(province.currentText(), QStringLiteral("BO"));
+  EXPECT_FALSE(province.lineEdit()->hasSelectedText());
+
+  QCheckBox urgent;
+  urgent.setTristate(true);
+  urgent.setCheckState(Qt::PartiallyChecked);
+  setBoundText(&urgent, check("Urgente"), QStringLiteral("No"));
+  EXPECT_EQ(urgent.checkState(), Qt::Unchecked);
+  setBoundText(&urgent, check("Urgente"), QStringLiteral("Sì"));
+  EXPECT_EQ(urgent.checkState(), Qt::Checked);
+
+  QLabel file;
+  setBoundText(&file, label("File01"), QStringLiteral("a.pdf"));
+  setBoundText(&file, label("File01"), QStringLiteral(" b.pdf"));
+  EXPECT_EQ(file.text(), QStringLiteral("b.pdf"));
+}
+
 // The member windows: every field of their record is bound to a control the window has,
 // of the kind the binding names.
 struct Member {
