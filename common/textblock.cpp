@@ -10,25 +10,18 @@ TextBlock::TextBlock(qsizetype characters, qsizetype texts) {
   auto [header, data] = QTypedArrayData<char16_t>::allocate(characters + texts);
   Q_CHECK_PTR(data);
   header_ = header;
+  // One reference for each text the block may hand out and one for the block itself, set
+  // while no other thread can see the block: handing a text out then takes no atomic
+  // operation, and the block gives back, once, what it did not hand out.
+  header_->ref_.storeRelaxed(int(texts) + 1);
+  unused_ = texts;
   next_ = reinterpret_cast<QChar*>(data);
   end_ = next_ + characters + texts;
 }
 
 TextBlock::~TextBlock() {
-  // The block holds one reference per text handed out; the one it was allocated with goes here.
-  if (header_ && !header_->deref()) QTypedArrayData<char16_t>::deallocate(header_);
-}
-
-QString TextBlock::take(QChar* end) {
-  const qsizetype size = end - next_;
-  if (size <= 0) return QString();
-  Q_ASSERT(end < end_);
-  *end = QChar(u'\0');
-  header_->ref();
-  QString text(QString::DataPointer(static_cast<QTypedArrayData<char16_t>*>(header_),
-                                    reinterpret_cast<char16_t*>(next_), size));
-  next_ = end + 1;
-  return text;
+  if (header_ && header_->ref_.fetchAndSubOrdered(int(unused_) + 1) == int(unused_) + 1)
+    QTypedArrayData<char16_t>::deallocate(header_);
 }
 
 }  // namespace common

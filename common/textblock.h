@@ -24,12 +24,23 @@ public:
   // The text written from next() to `end`, which becomes the next text's start: a null text
   // when nothing was written (no room is taken), else one sharing the block. Never more
   // characters or texts than the block was made for.
-  QString take(QChar* end);
+  QString take(QChar* end) {
+    const qsizetype size = end - next_;
+    if (size <= 0) return QString();
+    Q_ASSERT(end < end_ && unused_ > 0);
+    *end = QChar(u'\0');
+    --unused_;
+    QString text(QString::DataPointer(static_cast<QTypedArrayData<char16_t>*>(header_),
+                                      reinterpret_cast<char16_t*>(next_), size));
+    next_ = end + 1;
+    return text;
+  }
 
 private:
   QArrayData* header_ = nullptr;
   QChar* next_ = nullptr;
   QChar* end_ = nullptr;  // past the block's last character
+  qsizetype unused_ = 0;  // references held for texts not handed out yet
 };
 
 }  // namespace common
