@@ -119,9 +119,9 @@ bool storedTextIs(const common::Field& field, const char* record, const QByteArr
   return true;
 }
 
-// A selected row: its number in file order, the values the grid shows and what it is sorted by.
-// The row's texts (its number, the 19 fields trimmed and the key) are decoded into one block
-// of memory, one allocation per row.
+// The rows of the dated grids, read from their records. A row's texts (its number, the 19
+// fields trimmed and the key) are decoded straight into shared blocks of memory, a block
+// holding many rows, rather than allocated one by one.
 class DatedRowReader {
 public:
   DatedRowReader() {
@@ -135,7 +135,7 @@ public:
   }
 
   // The row numbered `number`: "N." and the values, each field trimmed, the key last.
-  families::NumberedRow row(qsizetype number, const char* record) const {
+  families::NumberedRow row(qsizetype number, const char* record, common::TextBlocks& blocks) const {
     // appointmentKey() of the four trimmed fields, straight from their bytes: a Windows-1252
     // character is one byte, so the month's two characters are bytes 3 and 4 of the date.
     const QByteArrayView date = common::trimmedCountedBytes(*date_, record);
@@ -156,19 +156,19 @@ public:
     }
     for (const QByteArrayView& part : keyParts) characters += part.size();
 
-    common::TextBlock block(characters, kDatedColumnCount + 1);
+    blocks.reserve(characters, kDatedColumnCount + 1);
     families::NumberedRow row;
-    row.number = block.take(common::fromCp1252(firstDigit, digitsEnd - firstDigit, block.next()));
+    row.number = blocks.take(common::fromCp1252(firstDigit, digitsEnd - firstDigit, blocks.next()));
     row.values.reserve(kDatedColumnCount);
     for (int c = 0; c < kDatedColumnCount; ++c) {
       if (columns_[std::size_t(c)]) {
-        row.values << block.take(common::fromCp1252(fields[c].data(), fields[c].size(), block.next()));
+        row.values << blocks.take(common::fromCp1252(fields[c].data(), fields[c].size(), blocks.next()));
         continue;
       }
-      QChar* out = block.next();
+      QChar* out = blocks.next();
       for (const QByteArrayView& part : keyParts) out = common::fromCp1252(part.data(), part.size(), out);
       // An empty key is the empty text, as appointmentKey() gives.
-      row.values << (out == block.next() ? QString(qsizetype(0), Qt::Uninitialized) : block.take(out));
+      row.values << (out == blocks.next() ? QString(qsizetype(0), Qt::Uninitialized) : blocks.take(out));
     }
     return row;
   }
@@ -186,7 +186,7 @@ class Selection {
 public:
   void add(int year, const DatedRowReader& reader, const char* record) {
     const qsizetype number = qsizetype(rows_.size()) + 1;
-    rows_.push_back(reader.row(number, record));
+    rows_.push_back(reader.row(number, record, blocks_));
     const QString& key = rows_.back().values.back();
     order_.push_back(Entry{year, prefixOf(key), key.size() <= 8 && fitsPrefix(key), rows_.size() - 1});
   }
@@ -244,6 +244,7 @@ private:
     return true;
   }
 
+  common::TextBlocks blocks_;
   std::vector<families::NumberedRow> rows_;
   std::vector<Entry> order_;
 };

@@ -7,20 +7,21 @@
 
 namespace {
 
-// Copies `text` to where the block's next text goes and takes it.
-QString put(common::TextBlock& block, const QString& text) {
-  QChar* out = block.next();
+// Copies `text` to where the next text goes and takes it.
+QString put(common::TextBlocks& blocks, const QString& text) {
+  blocks.reserve(text.size(), 1);
+  QChar* out = blocks.next();
   std::copy(text.cbegin(), text.cend(), out);
-  return block.take(out + text.size());
+  return blocks.take(out + text.size());
 }
 
-TEST(TextBlock, TextsReadBackEachEndedByZero) {
+TEST(TextBlocks, TextsReadBackEachEndedByZero) {
   const QStringList wanted = {QStringLiteral("12"), QStringLiteral("Rossi Mario"), QStringLiteral("però è già"),
                               QStringLiteral("€")};
   QStringList texts;
   {
-    common::TextBlock block(2 + 11 + 10 + 1, wanted.size());
-    for (const QString& w : wanted) texts << put(block, w);
+    common::TextBlocks blocks;
+    for (const QString& w : wanted) texts << put(blocks, w);
   }
   EXPECT_EQ(texts, wanted);
   for (const QString& t : texts) {
@@ -29,39 +30,60 @@ TEST(TextBlock, TextsReadBackEachEndedByZero) {
   }
 }
 
-TEST(TextBlock, NothingWrittenIsTheNullTextAndTakesNoRoom) {
-  common::TextBlock block(3, 2);
-  const QString empty = block.take(block.next());
-  EXPECT_TRUE(empty.isNull());
-  const QString abc = put(block, QStringLiteral("abc"));
-  EXPECT_EQ(abc, QStringLiteral("abc"));
+TEST(TextBlocks, TextsRunOnIntoNewBlocks) {
+  // Blocks of 8 characters: 3 + 1 and 2 + 1 fit in the first, 5 + 1 does not, 20 + 1 is a
+  // block of its own.
+  const QStringList wanted = {QStringLiteral("uno"), QStringLiteral("di"), QStringLiteral("cinque"),
+                              QStringLiteral("una riga di venti ch"), QStringLiteral("fine")};
+  QStringList texts;
+  {
+    common::TextBlocks blocks(8);
+    for (const QString& w : wanted) texts << put(blocks, w);
+    texts << put(blocks, QStringLiteral("ancora"));
+  }
+  EXPECT_EQ(texts.mid(0, 5), wanted);
+  EXPECT_EQ(texts.last(), QStringLiteral("ancora"));
+  for (const QString& t : texts) EXPECT_EQ(t.utf16()[t.size()], 0) << qPrintable(t);
+}
 
-  common::TextBlock none(0, 1);
+TEST(TextBlocks, NothingWrittenIsTheNullTextAndTakesNoRoom) {
+  common::TextBlocks blocks(3);
+  blocks.reserve(3, 2);
+  const QString empty = blocks.take(blocks.next());
+  EXPECT_TRUE(empty.isNull());
+  QChar* out = blocks.next();
+  for (char c : {'a', 'b', 'c'}) *out++ = QLatin1Char(c);
+  EXPECT_EQ(blocks.take(out), QStringLiteral("abc"));
+
+  common::TextBlocks none;
+  none.reserve(0, 1);
   EXPECT_TRUE(none.take(none.next()).isNull());
 }
 
-TEST(TextBlock, WritingToOneTextLeavesTheOthers) {
+TEST(TextBlocks, WritingToOneTextLeavesTheOthers) {
   QString first, second, third;
   {
-    common::TextBlock block(9, 3);
-    first = put(block, QStringLiteral("uno"));
-    second = put(block, QStringLiteral("due"));
-    third = put(block, QStringLiteral("tre"));
+    common::TextBlocks blocks;
+    first = put(blocks, QStringLiteral("uno"));
+    second = put(blocks, QStringLiteral("due"));
+    third = put(blocks, QStringLiteral("tre"));
+    first += QStringLiteral(" e mezzo");  // while the block is still being filled
+    EXPECT_EQ(put(blocks, QStringLiteral("quattro")), QStringLiteral("quattro"));
   }
-  first += QStringLiteral(" e mezzo");
   second[0] = QLatin1Char('D');
   EXPECT_EQ(first, QStringLiteral("uno e mezzo"));
   EXPECT_EQ(second, QStringLiteral("Due"));
   EXPECT_EQ(third, QStringLiteral("tre"));
 }
 
-TEST(TextBlock, TextsOutliveTheBlockAndEachOther) {
+TEST(TextBlocks, TextsOutliveTheBlocksAndEachOther) {
   QStringList texts;
   {
-    common::TextBlock block(6, 3);
-    texts << put(block, QStringLiteral("ab")) << put(block, QStringLiteral("cd")) << put(block, QStringLiteral("ef"));
+    common::TextBlocks blocks(4);
+    texts << put(blocks, QStringLiteral("ab")) << put(blocks, QStringLiteral("cd")) << put(blocks, QStringLiteral("ef"));
+    texts.removeFirst();  // let go while its block is still open
   }
-  const QString copy = texts[1];
+  const QString copy = texts[0];
   texts.clear();
   EXPECT_EQ(copy, QStringLiteral("cd"));
   QString last = copy;
@@ -70,12 +92,12 @@ TEST(TextBlock, TextsOutliveTheBlockAndEachOther) {
   EXPECT_EQ(last, QStringLiteral("cdghijklmnopqrstuvwxyz"));
 }
 
-TEST(TextBlock, TheLastTextLeftGrowsOverTheOthersRoom) {
+TEST(TextBlocks, TheLastTextLeftGrowsOverTheOthersRoom) {
   QString only;
   {
-    common::TextBlock block(6, 3);
+    common::TextBlocks blocks;
     QStringList texts;
-    texts << put(block, QStringLiteral("ab")) << put(block, QStringLiteral("cd")) << put(block, QStringLiteral("ef"));
+    texts << put(blocks, QStringLiteral("ab")) << put(blocks, QStringLiteral("cd")) << put(blocks, QStringLiteral("ef"));
     only = texts[0];
   }
   only.append(QStringLiteral("xyz"));
