@@ -159,16 +159,17 @@ public:
     blocks.reserve(characters, kDatedColumnCount + 1);
     families::NumberedRow row;
     row.number = blocks.take(common::fromCp1252(firstDigit, digitsEnd - firstDigit, blocks.next()));
-    row.values.reserve(kDatedColumnCount);
+    row.values.resize(kDatedColumnCount);  // null texts, each then replaced in place
+    QString* values = row.values.data();
     for (int c = 0; c < kDatedColumnCount; ++c) {
       if (columns_[std::size_t(c)]) {
-        row.values << blocks.take(common::fromCp1252(fields[c].data(), fields[c].size(), blocks.next()));
+        values[c] = blocks.take(common::fromCp1252(fields[c].data(), fields[c].size(), blocks.next()));
         continue;
       }
       QChar* out = blocks.next();
       for (const QByteArrayView& part : keyParts) out = common::fromCp1252(part.data(), part.size(), out);
       // An empty key is the empty text, as appointmentKey() gives.
-      row.values << (out == blocks.next() ? QString(qsizetype(0), Qt::Uninitialized) : blocks.take(out));
+      values[c] = out == blocks.next() ? QString(qsizetype(0), Qt::Uninitialized) : blocks.take(out);
     }
     return row;
   }
