@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "appointments/appointmentrecord.h"
@@ -15,6 +14,7 @@
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"
 #include "common/text.h"
+#include "common/textblock.h"
 #include "families/listlines.h"
 #include "families/recordbrowser.h"
 #include "platform/modal.h"
@@ -119,7 +119,9 @@ bool storedTextIs(const common::Field& field, const char* record, const QByteArr
   return true;
 }
 
-// The record's fields as the grid shows them, each trimmed, the key built from four of them.
+// The rows of the dated grids, read from their records. A row's texts (its number, the 19
+// fields trimmed and the key) are decoded straight into shared blocks of memory, a block
+// holding many rows, rather than allocated one by one.
 class DatedRowReader {
 public:
   DatedRowReader() {
@@ -132,34 +134,44 @@ public:
     minutes_ = layout.field(QStringLiteral("MinutiApp"));
   }
 
-  // The field's text, trimmed.
-  static QString field(const common::Field* f, const char* record) {
-    const QByteArrayView stored = common::trimmedCountedBytes(*f, record);
-    return common::fromCp1252(stored.data(), stored.size());
-  }
-
-  QStringList values(const char* record) const {
-    QStringList values;
-    values.reserve(kDatedColumnCount);
-    for (const common::Field* f : columns_) values << (f ? field(f, record) : key(record));
-    return values;
-  }
-
-  // appointmentKey() of the four trimmed fields, made straight from their bytes in one text: a
-  // Windows-1252 character is one byte, so the month's two characters are bytes 3 and 4 of the
-  // date.
-  QString key(const char* record) const {
+  // The row numbered `number`: "N." and the values, each field trimmed, the key last.
+  families::NumberedRow row(qsizetype number, const char* record, common::TextBlocks& blocks) const {
+    // appointmentKey() of the four trimmed fields, straight from their bytes: a Windows-1252
+    // character is one byte, so the month's two characters are bytes 3 and 4 of the date.
     const QByteArrayView date = common::trimmedCountedBytes(*date_, record);
-    const QByteArrayView month = date.size() > 3 ? date.sliced(3, std::min<qsizetype>(2, date.size() - 3)) : QByteArrayView();
-    const QByteArrayView parts[] = {month, common::trimmedCountedBytes(*day_, record),
-                                    common::trimmedCountedBytes(*hour_, record),
-                                    common::trimmedCountedBytes(*minutes_, record)};
-    qsizetype length = 0;
-    for (const QByteArrayView& part : parts) length += part.size();
-    QString key(length, Qt::Uninitialized);
-    QChar* out = key.data();
-    for (const QByteArrayView& part : parts) out = common::fromCp1252(part.data(), part.size(), out);
-    return key;
+    const QByteArrayView keyParts[] = {
+        date.size() > 3 ? date.sliced(3, std::min<qsizetype>(2, date.size() - 3)) : QByteArrayView(),
+        common::trimmedCountedBytes(*day_, record), common::trimmedCountedBytes(*hour_, record),
+        common::trimmedCountedBytes(*minutes_, record)};
+    QByteArrayView fields[kDatedColumnCount];
+    char digits[24];
+    char* const digitsEnd = digits + sizeof digits;
+    char* firstDigit = digitsEnd;
+    for (auto n = quint64(number); firstDigit == digitsEnd || n > 0; n /= 10) *--firstDigit = char('0' + n % 10);
+
+    qsizetype characters = digitsEnd - firstDigit;
+    for (int c = 0; c < kDatedColumnCount; ++c) {
+      if (columns_[std::size_t(c)]) fields[c] = common::trimmedCountedBytes(*columns_[std::size_t(c)], record);
+      characters += fields[c].size();
+    }
+    for (const QByteArrayView& part : keyParts) characters += part.size();
+
+    blocks.reserve(characters, kDatedColumnCount + 1);
+    families::NumberedRow row;
+    row.number = blocks.take(common::fromCp1252(firstDigit, digitsEnd - firstDigit, blocks.next()));
+    row.values.resize(kDatedColumnCount);  // null texts, each then replaced in place
+    QString* values = row.values.data();
+    for (int c = 0; c < kDatedColumnCount; ++c) {
+      if (columns_[std::size_t(c)]) {
+        values[c] = blocks.take(common::fromCp1252(fields[c].data(), fields[c].size(), blocks.next()));
+        continue;
+      }
+      QChar* out = blocks.next();
+      for (const QByteArrayView& part : keyParts) out = common::fromCp1252(part.data(), part.size(), out);
+      // An empty key is the empty text, as appointmentKey() gives.
+      values[c] = out == blocks.next() ? QString(qsizetype(0), Qt::Uninitialized) : blocks.take(out);
+    }
+    return row;
   }
 
 private:
@@ -173,35 +185,69 @@ private:
 // Rows gathered in file order, then put in the order shown.
 class Selection {
 public:
-  void add(int year, QStringList values) {
-    years_.push_back(year);
-    rows_.push_back(NumberedRow{QString::number(rows_.size() + 1), std::move(values)});
+  void add(int year, const DatedRowReader& reader, const char* record) {
+    const qsizetype number = qsizetype(rows_.size()) + 1;
+    rows_.push_back(reader.row(number, record, blocks_));
+    const QString& key = rows_.back().values.back();
+    order_.push_back(Entry{year, prefixOf(key), key.size() <= 8 && fitsPrefix(key), rows_.size() - 1});
   }
 
   families::SelectedRows sorted(bool archiveHasRecords) {
-    std::vector<std::size_t> order(rows_.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
     // The key leaves out the year: the imminent list, which reaches into later years' archives,
     // shows a later year's appointments after an earlier year's. The keys (each row's last
     // value) are compared without regard to the case of a to z, as sortsBefore does. Stable:
     // appointments at the same minute keep their file order.
-    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-      if (years_[a] != years_[b]) return years_[a] < years_[b];
-      return families::sortsBefore(rows_[a].values.back(), rows_[b].values.back());
+    std::stable_sort(order_.begin(), order_.end(), [this](const Entry& a, const Entry& b) {
+      if (a.year != b.year) return a.year < b.year;
+      if (a.prefix != b.prefix) return a.prefix < b.prefix;
+      const QString& x = rows_[a.index].values.back();
+      const QString& y = rows_[b.index].values.back();
+      if (a.whole && b.whole) return x.size() < y.size();
+      return families::sortsBefore(x, y);
     });
     families::SelectedRows result;
     result.archiveHasRecords = archiveHasRecords;
     result.rows.reserve(rows_.size());
-    for (std::size_t i : order) result.rows.push_back(std::move(rows_[i]));
+    for (const Entry& e : order_) result.rows.push_back(std::move(rows_[e.index]));
     rows_.clear();
-    years_.clear();
+    order_.clear();
     return result;
   }
 
 private:
-  using NumberedRow = families::NumberedRow;
-  std::vector<NumberedRow> rows_;
-  std::vector<int> years_;
+  // A row being sorted. `prefix` holds the key's first eight characters, as sortsBefore orders
+  // them: each folded onto its capital and cut to 0xFF, eight bits each, the first in the highest
+  // byte, a shorter key padded with zeros. Cutting never turns an order round, so unequal
+  // prefixes order their rows. A key that is `whole` (eight characters at most, none above 0xFF)
+  // is all in its prefix: two of them with equal prefixes differ at most in length, the shorter
+  // first, as sortsBefore has it; any other pair is left to sortsBefore. Most comparisons end on
+  // the entries, side by side in memory, and never reach the texts.
+  struct Entry {
+    int year;
+    quint64 prefix;
+    bool whole;
+    std::size_t index;
+  };
+
+  static char16_t folded(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; }
+
+  static quint64 prefixOf(const QString& key) {
+    quint64 prefix = 0;
+    const qsizetype n = std::min<qsizetype>(key.size(), 8);
+    for (qsizetype i = 0; i < n; ++i)
+      prefix |= quint64(std::min<char16_t>(folded(key.at(i).unicode()), 0xFF)) << (56 - 8 * i);
+    return prefix;
+  }
+
+  static bool fitsPrefix(const QString& key) {
+    for (const QChar c : key)
+      if (c.unicode() > 0xFF) return false;
+    return true;
+  }
+
+  common::TextBlocks blocks_;
+  std::vector<families::NumberedRow> rows_;
+  std::vector<Entry> order_;
 };
 
 // The daily and monthly grids: the records of `day`'s year that `selected` takes.
@@ -212,7 +258,7 @@ families::SelectedRows datedRows(const QDate& day, const Rule& selected) {
   common::RecordArchive archive(appointmentArchivePath(day.year()), kAppointmentRecordSize);
   const bool hasRecords = archive.count() > 0;
   archive.scan([&](qint64, const char* record) {
-    if (selected(record)) selection.add(day.year(), reader.values(record));
+    if (selected(record)) selection.add(day.year(), reader, record);
     return true;
   });
   archive.close();
@@ -288,7 +334,7 @@ families::SelectedRows imminentRows(const QDate& today) {
     archive.scan([&](qint64, const char* record) {
       if (isImminent(common::decodeField(date, record + date.offset), common::decodeField(notice, record + notice.offset),
                      today))
-        selection.add(year, reader.values(record));
+        selection.add(year, reader, record);
       return true;
     });
     archive.close();

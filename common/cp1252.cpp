@@ -65,6 +65,14 @@ QChar* fromCp1252(const char* data, qsizetype size, QChar* out) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(v, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), _mm_unpackhi_epi8(v, zero));
   }
+  // Fields are short and end anywhere: eight more at a time before the last few.
+  if (i + 8 <= size) {
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, topThree), c1)) == 0) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(v, zero));
+      i += 8;
+    }
+  }
 #endif
   for (; i < size; ++i) dst[i] = kTable[bytes[i]];
   return out + size;

@@ -64,7 +64,7 @@ TEST(Cp1252, UndefinedBytesMapToControlCharacters) {
 // the middle of a run of plain bytes, at its edges or in the last few bytes, still gets its
 // own character, and the plain bytes around it theirs.
 TEST(Cp1252, LongTextsDecodeEveryByteWherever) {
-  for (int length : {15, 16, 17, 31, 32, 33, 47, 100}) {
+  for (int length : {7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32, 33, 47, 100}) {
     for (int at = 0; at < length; ++at) {
       for (int special : {0x80, 0x8D, 0x9F, 0xA0, 0xE0, 0x7F}) {
         SCOPED_TRACE(testing::Message() << length << " " << at << " " << special);
