@@ -8,8 +8,8 @@
 #include <numeric>
 #include <vector>
 
-#include "appointments/appointmentrecord.h"
-#include "appointments/imminent.h"
+#include "domain/appointments/appointmentrecord.h"
+#include "domain/appointments/imminent.h"
 #include "common/clock.h"
 #include "common/cp1252.h"
 #include "common/recordarchive.h"

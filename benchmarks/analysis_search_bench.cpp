@@ -17,7 +17,7 @@
 
 #include "benchsupport.h"
 #include "listingbench.h"
-#include "clinical/analysisrecord.h"
+#include "domain/clinical/analysisrecord.h"
 #include "clinical/tfrmtrovaanalisi.h"
 #include "common/recordlayout.h"
 #include "families/listlines.h"

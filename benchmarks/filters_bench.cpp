@@ -11,7 +11,7 @@
 #include "benchsupport.h"
 #include "common/recordlayout.h"
 #include "families/listlines.h"
-#include "registers/registerrecords.h"
+#include "domain/registers/registerrecords.h"
 #include "registers/tfrmsottoscorta.h"
 
 namespace {

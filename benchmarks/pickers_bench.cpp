@@ -14,7 +14,7 @@
 #include "common/recordlayout.h"
 #include "families/listlines.h"
 #include "families/listpanel.h"
-#include "registers/registerrecords.h"
+#include "domain/registers/registerrecords.h"
 #include "registers/tfrmtrovaservizi.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "listingbench.h"
 #include "clinical/clinicalwindows.h"
 #include "clinical/prescriptionlists.h"
-#include "clinical/prescriptionrecord.h"
+#include "domain/clinical/prescriptionrecord.h"
 #include "common/programfolder.h"
 #include "common/recordlayout.h"
 #include "families/listlines.h"

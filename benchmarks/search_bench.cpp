@@ -16,7 +16,7 @@
 #include "common/recordlayout.h"
 #include "families/listlines.h"
 #include "families/listpanel.h"
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 #include "patients/tfrmtrovapazienti.h"
 
 namespace {

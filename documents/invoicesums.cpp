@@ -5,7 +5,7 @@
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"
 #include "common/text.h"
-#include "documents/documentrecord.h"
+#include "domain/documents/documentrecord.h"
 
 namespace documents {
 

@@ -1,4 +1,4 @@
-#include "common/numbering.h"
+#include "domain/numbering.h"
 
 #include "common/text.h"
 

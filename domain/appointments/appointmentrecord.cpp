@@ -1,4 +1,4 @@
-#include "appointments/appointmentrecord.h"
+#include "domain/appointments/appointmentrecord.h"
 
 namespace appointments {
 
@@ -21,27 +21,6 @@ const common::RecordLayout& appointmentLayout() {
       {QStringLiteral("Effettuata"), common::kYesNoCapacity},
   });
   return layout;
-}
-
-const families::FieldBindings& appointmentBindings() {
-  using namespace families;
-  static const FieldBindings bindings(
-      appointmentLayout(),
-      {combo("Giorno"), combo("Mese"), label("Anno"), label("Data"), [] {
-         FieldBinding hour = combo("OreApp");
-         hour.cleared = QStringLiteral("00");
-         return hour;
-       }(),
-       [] {
-         FieldBinding minutes = combo("MinutiApp");
-         minutes.cleared = QStringLiteral("00");
-         return minutes;
-       }(),
-       label("Ora"), edit("Avviso"), edit("Conducente"), edit("CodFisc"), edit("Recapito"), edit("Veicolo"),
-       edit("Marca"), edit("Modello"), edit("Colore"), edit("Alimentazione"), edit("Targa"), edit("Manutenzione"),
-       edit("Dettagli"), edit("Officina"), amount("Costo"), edit("Contatto"), edit("Note"), check("DaConfermare"),
-       check("Effettuata")});
-  return bindings;
 }
 
 }  // namespace appointments

@@ -7,7 +7,6 @@
 // Ora on the hidden lblData and lblOra, the day, month, hour and minutes on combos).
 
 #include "common/recordlayout.h"
-#include "families/fieldbindings.h"
 
 namespace appointments {
 
@@ -15,9 +14,5 @@ inline constexpr int kAppointmentRecordSize = 1418;
 inline constexpr int kAppointmentFieldCount = 25;
 
 const common::RecordLayout& appointmentLayout();
-
-// The card's controls, loaded trimmed; the hour and minutes cleared to "00", the amount to
-// "0,00".
-const families::FieldBindings& appointmentBindings();
 
 }  // namespace appointments

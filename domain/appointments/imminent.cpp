@@ -1,9 +1,9 @@
-#include "appointments/imminent.h"
+#include "domain/appointments/imminent.h"
 
 #include <QFileInfo>
 #include <algorithm>
 
-#include "appointments/appointmentrecord.h"
+#include "domain/appointments/appointmentrecord.h"
 #include "common/datetext.h"
 #include "common/programfolder.h"
 #include "common/recordarchive.h"

@@ -1,4 +1,4 @@
-#include "dialogs/checks.h"
+#include "domain/checks/checks.h"
 
 #include <array>
 #include <cstdint>

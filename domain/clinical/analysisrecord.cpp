@@ -1,4 +1,4 @@
-#include "clinical/analysisrecord.h"
+#include "domain/clinical/analysisrecord.h"
 
 #include <iterator>
 #include <vector>
@@ -50,19 +50,6 @@ const QStringList& analysisTextFields() {
     return list;
   }();
   return fields;
-}
-
-const families::FieldBindings& analysisBindings() {
-  using namespace families;
-  static const FieldBindings bindings(analysisLayout(), [] {
-    std::vector<FieldBinding> list;
-    for (const QString& field : analysisTextFields())
-      list.push_back(field == QLatin1String("Costo") ? amount(field) : edit(field));
-    list.push_back(check(QStringLiteral("Mutuabile")));
-    for (const FieldBinding& slot : attachmentBindings()) list.push_back(slot);
-    return list;
-  }());
-  return bindings;
 }
 
 }  // namespace clinical

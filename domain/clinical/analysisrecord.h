@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include "common/recordlayout.h"
-#include "families/fieldbindings.h"
 
 namespace clinical {
 
@@ -27,10 +26,5 @@ QString analysisArchivePath();
 
 // The 22 text fields in record order, Laboratorio to Annotazioni: the edits of the card.
 const QStringList& analysisTextFields();
-
-// The catalogue window's controls: an edit "txt" + name for each text field, loaded
-// trimmed, the cost cleared to "0,00"; the covered mark chkMutuabile; the hidden labels of
-// the attachment slots.
-const families::FieldBindings& analysisBindings();
 
 }  // namespace clinical

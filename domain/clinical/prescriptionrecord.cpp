@@ -1,4 +1,4 @@
-#include "clinical/prescriptionrecord.h"
+#include "domain/clinical/prescriptionrecord.h"
 
 #include <iterator>
 
@@ -29,19 +29,6 @@ std::vector<common::FieldSpec> prescriptionFields() {
 const common::RecordLayout& prescriptionLayout() {
   static const common::RecordLayout layout(prescriptionFields());
   return layout;
-}
-
-const families::FieldBindings& prescriptionBindings() {
-  using namespace families;
-  static const FieldBindings bindings(
-      prescriptionLayout(),
-      joined({{edit("StudioMedico"), edit("IntRigo02"), edit("IntRigo03"), edit("IntRigo04"), edit("NumFatt"),
-               edit("Data"), edit("Luogo"), edit("Medico"), edit("CodFiscMed"), edit("Tipologia"), edit("Priorita"),
-               edit("Quesito"), edit("Paziente"), edit("Sesso"), edit("DataNasc"), edit("CodFisc"), edit("Recapito"),
-               edit("Tessera"), edit("Asl"), edit("Indirizzo"), edit("Esenzione")},
-              rowsOf(edit("Presc"), 1, kPrescriptionRows), rowsOf(edit("Quant"), 1, kPrescriptionRows),
-              rowsOf(edit("Nota"), 1, kPrescriptionRows), attachmentBindings()}));
-  return bindings;
 }
 
 }  // namespace clinical

@@ -7,7 +7,6 @@
 // lblFile01).
 
 #include "common/recordlayout.h"
-#include "families/fieldbindings.h"
 
 namespace clinical {
 
@@ -16,9 +15,5 @@ inline constexpr int kPrescriptionFieldCount = 48;
 inline constexpr int kPrescriptionRows = 7;
 
 const common::RecordLayout& prescriptionLayout();
-
-// The editor's controls: every field an edit loaded trimmed (ShowPrescriptionRecord), the
-// attachment slots on their hidden labels.
-const families::FieldBindings& prescriptionBindings();
 
 }  // namespace clinical

@@ -1,4 +1,4 @@
-#include "clinical/reportrecord.h"
+#include "domain/clinical/reportrecord.h"
 
 #include <QStringList>
 
@@ -44,25 +44,6 @@ const QStringList& reportSections() {
 const common::RecordLayout& reportLayout() {
   static const common::RecordLayout layout(reportFields());
   return layout;
-}
-
-const families::FieldBindings& reportBindings() {
-  using namespace families;
-  static const FieldBindings bindings(reportLayout(), [] {
-    std::vector<FieldBinding> list;
-    for (const char* field : {"StudioMedico", "IntRigo02", "IntRigo03", "IntRigo04", "NumFatt", "Data", "Luogo",
-                              "OraInizio", "OraFine", "EstremiRic", "MedicoRic", "Tipologia"})
-      list.push_back(asTyped(edit(QString::fromLatin1(field))));
-    list.push_back(asTyped(amount(QStringLiteral("Importo"))));
-    for (const char* field : {"Paziente", "Sesso", "DataNasc", "CodFisc", "Recapito", "Tessera", "Asl", "Pagamento",
-                              "MedicoRef"})
-      list.push_back(asTyped(edit(QString::fromLatin1(field))));
-    for (const QString& section : reportSections()) list.push_back(memo(section));
-    list.push_back(check(QStringLiteral("Emergenza")));
-    for (const FieldBinding& slot : attachmentBindings()) list.push_back(slot);  // trimmed when loaded
-    return list;
-  }());
-  return bindings;
 }
 
 }  // namespace clinical

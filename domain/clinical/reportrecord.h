@@ -6,9 +6,9 @@
 // Emergenza <-> chkEmergenza, File01 <-> lblFile01).
 
 #include <QString>
+#include <QStringList>
 
 #include "common/recordlayout.h"
-#include "families/fieldbindings.h"
 
 namespace clinical {
 
@@ -19,11 +19,6 @@ inline constexpr int kReportMemoCapacity = 4000;
 // Practice header, report data, patient, the six report sections, the emergency mark, the
 // attachments.
 const common::RecordLayout& reportLayout();
-
-// The report editor's controls: the 22 edits and the six memos loaded exactly as stored,
-// the emergency mark, the attachment labels trimmed when loaded; the amount cleared to
-// "0,00".
-const families::FieldBindings& reportBindings();
 
 // The six report sections in order: their fields (Sintomi, Referto, Esami, Interventi,
 // Farmaci, Diagnosi).

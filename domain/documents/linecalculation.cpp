@@ -1,4 +1,4 @@
-#include "documents/linecalculation.h"
+#include "domain/documents/linecalculation.h"
 
 #include "common/decimal.h"
 #include "common/text.h"

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include "common/recordlayout.h"
-#include "families/fieldbindings.h"
 
 namespace patients {
 
@@ -19,13 +18,5 @@ const common::RecordLayout& patientLayout();
 
 // The program folder + "Pazienti.pro".
 QString patientArchivePath();
-
-// The control of the patient window that shows each field: the edits "txt" + name, the
-// province combos txtProvNasc and txtProvRes, the hidden labels of the attachment slots
-// lblFile01 ... lblDesc03; amounts cleared to "0,00".
-const families::FieldBindings& patientBindings();
-
-// The objectName of the control that shows a field, from the bindings.
-QString controlNameOf(const QString& field);
 
 }  // namespace patients

@@ -1,4 +1,4 @@
-#include "shell/crypt.h"
+#include "domain/shell/crypt.h"
 
 #include <cstdint>
 #include <vector>

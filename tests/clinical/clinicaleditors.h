@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "clinical/clinicalwindows.h"
-#include "clinical/prescriptionrecord.h"
-#include "clinical/reportrecord.h"
+#include "domain/clinical/prescriptionrecord.h"
+#include "domain/clinical/reportrecord.h"
 #include "common/clock.h"
 #include "common/text.h"
 #include "platform/memo.h"

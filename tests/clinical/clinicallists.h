@@ -17,9 +17,9 @@
 
 #include "clinical/clinicalwindows.h"
 #include "clinical/prescriptionlists.h"
-#include "clinical/prescriptionrecord.h"
+#include "domain/clinical/prescriptionrecord.h"
 #include "clinical/reportlists.h"
-#include "clinical/reportrecord.h"
+#include "domain/clinical/reportrecord.h"
 #include "common/recordarchive.h"
 #include "families/listlines.h"
 #include "platform/modal.h"

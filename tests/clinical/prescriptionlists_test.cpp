@@ -17,7 +17,7 @@
 
 #include "clinical/clinicalwindows.h"
 #include "clinical/prescriptionlists.h"
-#include "clinical/prescriptionrecord.h"
+#include "domain/clinical/prescriptionrecord.h"
 #include "clinical/tfrmprescrizioni.h"
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"

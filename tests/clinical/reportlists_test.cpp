@@ -16,7 +16,7 @@
 
 #include "clinical/clinicalwindows.h"
 #include "clinical/reportlists.h"
-#include "clinical/reportrecord.h"
+#include "domain/clinical/reportrecord.h"
 #include "clinical/tfrmreferti.h"
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"

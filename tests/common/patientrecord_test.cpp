@@ -1,4 +1,4 @@
-#include "patients/patientrecord.h"
+#include "patients/patientbindings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // known offsets of a few fields, and a saved record's bytes.
 #include <gtest/gtest.h>
 
-#include "documents/documentrecord.h"
+#include "documents/documentbindings.h"
+#include "documents/documentkind.h"
 
 namespace {
 

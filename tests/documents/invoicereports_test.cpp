@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "common/clock.h"
-#include "documents/documentrecord.h"
+#include "domain/documents/documentrecord.h"
 #include "documents/documentwindows.h"
 #include "documents/invoicereports.h"
 #include "documents/invoicesums.h"

@@ -10,7 +10,7 @@
 
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 #include "patients/tfrmpazienti.h"
 #include "patients/tfrmtrovapazienti.h"
 #include "platform/report.h"

@@ -5,7 +5,7 @@
 #include "common/recordlayout.h"
 #include "platform/input.h"
 #include "platform/opener.h"
-#include "registers/registerrecords.h"
+#include "registers/registerbindings.h"
 
 namespace {
 
