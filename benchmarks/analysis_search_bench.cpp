@@ -20,7 +20,7 @@
 #include "domain/clinical/analysisrecord.h"
 #include "clinical/tfrmtrovaanalisi.h"
 #include "common/recordlayout.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "families/listpanel.h"
 
 namespace {

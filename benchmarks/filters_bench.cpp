@@ -10,7 +10,7 @@
 
 #include "benchsupport.h"
 #include "common/recordlayout.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "domain/registers/registerrecords.h"
 #include "registers/tfrmsottoscorta.h"
 

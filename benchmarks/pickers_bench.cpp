@@ -12,7 +12,7 @@
 
 #include "benchsupport.h"
 #include "common/recordlayout.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "families/listpanel.h"
 #include "domain/registers/registerrecords.h"
 #include "registers/tfrmtrovaservizi.h"

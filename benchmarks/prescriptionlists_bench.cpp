@@ -27,7 +27,7 @@
 #include "domain/clinical/prescriptionrecord.h"
 #include "common/programfolder.h"
 #include "common/recordlayout.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "families/listpanel.h"
 #include "platform/registry.h"
 

@@ -21,7 +21,7 @@
 #include "domain/clinical/reportrecord.h"
 #include "common/programfolder.h"
 #include "common/recordlayout.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "platform/registry.h"
 
 namespace {

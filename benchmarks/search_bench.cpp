@@ -14,7 +14,7 @@
 
 #include "benchsupport.h"
 #include "common/recordlayout.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "families/listpanel.h"
 #include "domain/patients/patientrecord.h"
 #include "patients/tfrmtrovapazienti.h"

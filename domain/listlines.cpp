@@ -1,4 +1,4 @@
-#include "families/listlines.h"
+#include "domain/listlines.h"
 
 #include <QVarLengthArray>
 #include <algorithm>

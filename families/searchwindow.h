@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "families/listpanel.h"
 #include "platform/dialogparts.h"
 

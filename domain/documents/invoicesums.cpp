@@ -1,4 +1,4 @@
-#include "documents/invoicesums.h"
+#include "domain/documents/invoicesums.h"
 
 #include "common/cp1252.h"
 #include "common/datetext.h"

@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "common/decimal.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 
 namespace documents {
 

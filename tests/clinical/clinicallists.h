@@ -21,7 +21,7 @@
 #include "clinical/reportlists.h"
 #include "domain/clinical/reportrecord.h"
 #include "common/recordarchive.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "platform/modal.h"
 #include "platform/widgets.h"
 #include "shell/tfrmavvio.h"

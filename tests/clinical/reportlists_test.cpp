@@ -21,7 +21,7 @@
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"
 #include "dialogs/tfrmguida.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "platform/modal.h"
 #include "platform/report.h"
 #include "platform/widgets.h"
