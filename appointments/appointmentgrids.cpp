@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "appointments/appointmentrecord.h"
-#include "appointments/imminent.h"
+#include "domain/appointments/appointmentrecord.h"
+#include "domain/appointments/imminent.h"
 #include "common/clock.h"
 #include "common/cp1252.h"
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"
 #include "common/text.h"
 #include "common/textblock.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "families/recordbrowser.h"
 #include "platform/modal.h"
 #include "platform/registry.h"

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "appointments/appointmentrecord.h"
+#include "domain/appointments/appointmentrecord.h"
 #include "common/recordlayout.h"
 #include "common/text.h"
 #include "families/recordbrowser.h"

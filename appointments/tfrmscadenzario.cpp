@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "appointments/appointmentrecord.h"
+#include "appointments/appointmentbindings.h"
 #include "appointments/appointmentwindows.h"
 #include "appointments/helptexts.h"
-#include "appointments/imminent.h"
+#include "domain/appointments/imminent.h"
 #include "common/clock.h"
 #include "common/datetext.h"
 #include "common/programfolder.h"

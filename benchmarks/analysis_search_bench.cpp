@@ -17,10 +17,10 @@
 
 #include "benchsupport.h"
 #include "listingbench.h"
-#include "clinical/analysisrecord.h"
+#include "domain/clinical/analysisrecord.h"
 #include "clinical/tfrmtrovaanalisi.h"
 #include "common/recordlayout.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "families/listpanel.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "appointments/appointmentgrids.h"
-#include "appointments/appointmentrecord.h"
-#include "appointments/imminent.h"
+#include "domain/appointments/appointmentrecord.h"
+#include "domain/appointments/imminent.h"
 #include "appointments/tfrmscadenzario.h"
 #include "benchsupport.h"
 #include "common/recordlayout.h"

@@ -17,7 +17,7 @@
 #include "common/clock.h"
 #include "common/programfolder.h"
 #include "common/recordlayout.h"
-#include "documents/documentrecord.h"
+#include "documents/documentbindings.h"
 #include "documents/documentwindows.h"
 #include "silentmodal.h"
 #include "platform/modal.h"

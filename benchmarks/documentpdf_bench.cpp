@@ -13,7 +13,7 @@
 #include "common/recordlayout.h"
 #include "dialogs/tfrmlogo.h"
 #include "documents/documentpage.h"
-#include "documents/documentrecord.h"
+#include "documents/documentbindings.h"
 #include "documents/documentwindows.h"
 #include "platform/registry.h"
 #include "platform/widgets.h"

@@ -22,7 +22,7 @@
 #include "common/recordlayout.h"
 #include "documents/documentsearches.h"
 #include "documents/documentwindows.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "platform/registry.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "common/programfolder.h"
 #include "common/recordlayout.h"
 #include "families/generateddocument.h"
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 #include "patients/tfrmexppazienti.h"
 
 namespace {

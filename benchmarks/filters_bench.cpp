@@ -10,8 +10,8 @@
 
 #include "benchsupport.h"
 #include "common/recordlayout.h"
-#include "families/listlines.h"
-#include "registers/registerrecords.h"
+#include "domain/listlines.h"
+#include "domain/registers/registerrecords.h"
 #include "registers/tfrmsottoscorta.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "common/programfolder.h"
 #include "documents/documentwindows.h"
 #include "documents/linearea.h"
-#include "documents/linecalculation.h"
+#include "domain/documents/linecalculation.h"
 #include "silentmodal.h"
 #include "platform/modal.h"
 

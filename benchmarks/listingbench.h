@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "families/listlines.h"
+#include "domain/listlines.h"
 
 namespace benchsupport {
 

@@ -10,7 +10,7 @@
 
 #include "common/programfolder.h"
 #include "common/recordlayout.h"
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 #include "patients/tfrmpazienti.h"
 #include "silentmodal.h"
 #include "platform/modal.h"

@@ -12,9 +12,9 @@
 
 #include "benchsupport.h"
 #include "common/recordlayout.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "families/listpanel.h"
-#include "registers/registerrecords.h"
+#include "domain/registers/registerrecords.h"
 #include "registers/tfrmtrovaservizi.h"
 
 namespace {

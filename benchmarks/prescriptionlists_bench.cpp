@@ -24,10 +24,10 @@
 #include "listingbench.h"
 #include "clinical/clinicalwindows.h"
 #include "clinical/prescriptionlists.h"
-#include "clinical/prescriptionrecord.h"
+#include "domain/clinical/prescriptionrecord.h"
 #include "common/programfolder.h"
 #include "common/recordlayout.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "families/listpanel.h"
 #include "platform/registry.h"
 

@@ -19,7 +19,7 @@
 #include "benchsupport.h"
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "benchsupport.h"
 #include "clinical/clinicalwindows.h"
 #include "clinical/reportlists.h"
-#include "clinical/reportrecord.h"
+#include "domain/clinical/reportrecord.h"
 #include "common/programfolder.h"
 #include "common/recordlayout.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "platform/registry.h"
 
 namespace {

@@ -14,9 +14,9 @@
 
 #include "benchsupport.h"
 #include "common/recordlayout.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "families/listpanel.h"
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 #include "patients/tfrmtrovapazienti.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "clinical/analysisexport.h"
 
-#include "clinical/analysisrecord.h"
+#include "domain/clinical/analysisrecord.h"
 
 namespace {
 

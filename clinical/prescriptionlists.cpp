@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "clinical/prescriptionrecord.h"
+#include "domain/clinical/prescriptionrecord.h"
 #include "common/text.h"
 #include "platform/registry.h"
 

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "clinical/reportrecord.h"
+#include "domain/clinical/reportrecord.h"
 #include "common/recordlayout.h"
 #include "common/text.h"
 #include "platform/registry.h"

@@ -4,7 +4,7 @@
 
 #include "clinical/analysiscard.h"
 #include "clinical/analysisexport.h"
-#include "clinical/analysisrecord.h"
+#include "clinical/analysisbindings.h"
 #include "clinical/tfrmmutuabili.h"
 #include "clinical/tfrmtrovaanalisi.h"
 #include "common/text.h"

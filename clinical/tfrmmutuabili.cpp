@@ -1,6 +1,6 @@
 #include "clinical/tfrmmutuabili.h"
 
-#include "clinical/analysisrecord.h"
+#include "domain/clinical/analysisrecord.h"
 #include "clinical/tfrmtrovaanalisi.h"
 #include "common/recordlayout.h"
 

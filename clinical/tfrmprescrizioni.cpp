@@ -13,7 +13,7 @@
 #include "clinical/clinicalwindows.h"
 #include "clinical/helptexts.h"
 #include "clinical/practiceheader.h"
-#include "clinical/prescriptionrecord.h"
+#include "clinical/prescriptionbindings.h"
 #include "clinical/tfrmtrovaanalisi.h"
 #include "common/clock.h"
 #include "common/datetext.h"

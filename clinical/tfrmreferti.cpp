@@ -10,7 +10,7 @@
 #include "clinical/clinicalwindows.h"
 #include "clinical/helptexts.h"
 #include "clinical/practiceheader.h"
-#include "clinical/reportrecord.h"
+#include "clinical/reportbindings.h"
 #include "clinical/reportrtf.h"
 #include "common/clock.h"
 #include "common/datetext.h"

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "clinical/analysisrecord.h"
+#include "domain/clinical/analysisrecord.h"
 #include "platform/modal.h"
 
 namespace clinical {

@@ -6,7 +6,7 @@
 #include "common/text.h"
 #include "platform/guard.h"
 #include "platform/modal.h"
-#include "dialogs/checks.h"
+#include "domain/checks/checks.h"
 
 namespace {
 

@@ -16,7 +16,8 @@
 #include <QStringList>
 #include <array>
 
-#include "documents/documentrecord.h"
+#include "documents/documentkind.h"
+#include "domain/documents/documentrecord.h"
 #include "families/numberededitor.h"
 #include "platform/modal.h"
 

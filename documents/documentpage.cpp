@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "documents/documentrecord.h"
+#include "documents/documentkind.h"
+#include "domain/documents/documentrecord.h"
 #include "platform/registry.h"
 
 namespace documents {

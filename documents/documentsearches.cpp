@@ -5,6 +5,7 @@
 
 #include "common/recordlayout.h"
 #include "common/text.h"
+#include "documents/documentbindings.h"
 #include "platform/registry.h"
 
 namespace documents {

@@ -10,7 +10,8 @@
 
 #include <QString>
 
-#include "documents/documentrecord.h"
+#include "documents/documentkind.h"
+#include "domain/documents/documentrecord.h"
 #include "families/exportwindow.h"
 #include "families/filterlistwindow.h"
 #include "families/searchwindow.h"

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "documents/invoicesums.h"
+#include "domain/documents/invoicesums.h"
 #include "platform/chart.h"
 #include "platform/windows.h"
 

@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "common/text.h"
-#include "documents/linecalculation.h"
+#include "domain/documents/linecalculation.h"
 #include "families/fieldinput.h"
 #include "families/pickertargets.h"
 #include "families/recordbrowser.h"

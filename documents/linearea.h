@@ -36,7 +36,8 @@
 #include <QWidget>
 #include <array>
 
-#include "documents/documentrecord.h"
+#include "documents/documentkind.h"
+#include "domain/documents/documentrecord.h"
 
 class QAbstractButton;
 class QCheckBox;

@@ -1,6 +1,7 @@
 #include "documents/pickers.h"
 
-#include "documents/documentrecord.h"
+#include "documents/documentkind.h"
+#include "domain/documents/documentrecord.h"
 #include "families/pickertargets.h"
 
 namespace documents {

@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 
 #include "common/text.h"
-#include "documents/documentrecord.h"
+#include "documents/documentkind.h"
+#include "domain/documents/documentrecord.h"
 #include "platform/guard.h"
 #include "platform/input.h"
 #include "platform/registry.h"

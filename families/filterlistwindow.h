@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "families/listpanel.h"
 #include "platform/dialogparts.h"
 

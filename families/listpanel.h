@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/recordlayout.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 
 class QLabel;
 class QLineEdit;

@@ -8,7 +8,7 @@
 #include "common/clock.h"
 #include "common/fileerror.h"
 #include "common/inifile.h"
-#include "common/numbering.h"
+#include "domain/numbering.h"
 #include "common/programfolder.h"
 #include "common/recordarchive.h"
 #include "common/text.h"

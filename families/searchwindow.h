@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "families/listpanel.h"
 #include "families/pickertargets.h"
 #include "platform/dialogparts.h"

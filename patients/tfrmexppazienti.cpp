@@ -1,6 +1,6 @@
 #include "patients/tfrmexppazienti.h"
 
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "common/programfolder.h"
 #include "common/text.h"
 #include "patients/helptext.h"
-#include "patients/patientrecord.h"
+#include "patients/patientbindings.h"
 #include "patients/patientwindows.h"
 #include "platform/guard.h"
 #include "platform/input.h"

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 #include "patients/tfrmpazienti.h"
 #include "platform/modal.h"
 

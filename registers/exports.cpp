@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "registers/registerrecords.h"
+#include "domain/registers/registerrecords.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "registers/tfrmdaordinare.h"
 
 #include "common/recordlayout.h"
-#include "registers/registerrecords.h"
+#include "domain/registers/registerrecords.h"
 #include "registers/tfrmtrovafarmaci.h"
 
 namespace registers {

@@ -1,7 +1,7 @@
 #include "registers/tfrmricontattafor.h"
 
 #include "common/recordlayout.h"
-#include "registers/registerrecords.h"
+#include "domain/registers/registerrecords.h"
 #include "registers/tfrmtrovafornitori.h"
 
 namespace registers {

@@ -5,7 +5,7 @@
 #include "common/text.h"
 #include "platform/input.h"
 #include "platform/widgets.h"
-#include "registers/registerrecords.h"
+#include "registers/registerbindings.h"
 #include "registers/registerwindows.h"
 #include "registers/tfrmgiacenza.h"
 #include "dialogs/shareddialogs.h"

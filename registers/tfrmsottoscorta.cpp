@@ -5,7 +5,7 @@
 
 #include "common/decimal.h"
 #include "common/recordlayout.h"
-#include "registers/registerrecords.h"
+#include "domain/registers/registerrecords.h"
 #include "registers/tfrmtrovaservizi.h"
 
 namespace registers {

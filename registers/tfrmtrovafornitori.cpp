@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "platform/modal.h"
-#include "registers/registerrecords.h"
+#include "domain/registers/registerrecords.h"
 
 namespace registers {
 

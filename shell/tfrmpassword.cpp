@@ -12,7 +12,7 @@
 #include "platform/modal.h"
 #include "platform/registry.h"
 #include "platform/widgets.h"
-#include "shell/crypt.h"
+#include "domain/shell/crypt.h"
 #include "shell/passwordstore.h"
 
 QString TfrmPassword::wrongPasswordMessage() { return QStringLiteral("Attenzione: password errata."); }

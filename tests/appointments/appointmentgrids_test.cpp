@@ -23,8 +23,8 @@
 
 #include "appointments/appointmentgrids.h"
 #include "appointments/tfrmscadenzario.h"
-#include "appointments/appointmentrecord.h"
-#include "appointments/imminent.h"
+#include "domain/appointments/appointmentrecord.h"
+#include "domain/appointments/imminent.h"
 #include "common/clock.h"
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"

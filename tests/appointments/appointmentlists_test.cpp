@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "appointments/appointmentlists.h"
-#include "appointments/appointmentrecord.h"
+#include "domain/appointments/appointmentrecord.h"
 #include "appointments/tfrmscadenzario.h"
 #include "common/cp1252.h"
 #include "common/recordarchive.h"

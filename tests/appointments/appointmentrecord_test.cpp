@@ -1,7 +1,7 @@
 // The appointment record: its 25 fields at their offsets, each on its explicit control.
 #include <gtest/gtest.h>
 
-#include "appointments/appointmentrecord.h"
+#include "appointments/appointmentbindings.h"
 
 namespace {
 

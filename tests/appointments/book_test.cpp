@@ -12,7 +12,7 @@
 
 #include "appointments/helptexts.h"
 #include "dialogs/tfrmguida.h"
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 #include "patients/tfrmtrovapazienti.h"
 #include "platform/input.h"
 #include "platform/opener.h"

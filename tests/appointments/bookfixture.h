@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "appointments/appointmentrecord.h"
+#include "domain/appointments/appointmentrecord.h"
 #include "appointments/appointmentwindows.h"
 #include "appointments/pickers.h"
 #include "common/clock.h"

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "appointments/appointmentrecord.h"
-#include "appointments/imminent.h"
+#include "domain/appointments/appointmentrecord.h"
+#include "domain/appointments/imminent.h"
 #include "tests/support/records.h"
 #include "tests/support/tempfolder.h"
 

@@ -7,8 +7,8 @@
 #include <QByteArray>
 
 #include "appointments/appointmentgrids.h"
-#include "appointments/appointmentrecord.h"
-#include "appointments/imminent.h"
+#include "domain/appointments/appointmentrecord.h"
+#include "domain/appointments/imminent.h"
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"
 #include "tests/support/tempfolder.h"

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "clinical/analysisrecord.h"
+#include "domain/clinical/analysisrecord.h"
 #include "clinical/clinicalwindows.h"
 #include "common/recordarchive.h"
 #include "platform/input.h"

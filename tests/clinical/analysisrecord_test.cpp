@@ -2,7 +2,7 @@
 // them, and the mark and cost on bytes.
 #include <gtest/gtest.h>
 
-#include "clinical/analysisrecord.h"
+#include "clinical/analysisbindings.h"
 
 namespace {
 

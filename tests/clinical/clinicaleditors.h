@@ -23,8 +23,8 @@
 
 #include "clinical/clinicalwindows.h"
 #include "clinical/pickers.h"
-#include "clinical/prescriptionrecord.h"
-#include "clinical/reportrecord.h"
+#include "domain/clinical/prescriptionrecord.h"
+#include "domain/clinical/reportrecord.h"
 #include "common/clock.h"
 #include "common/text.h"
 #include "patients/pickers.h"

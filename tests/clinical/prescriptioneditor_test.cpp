@@ -13,19 +13,19 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "clinical/analysisrecord.h"
+#include "domain/clinical/analysisrecord.h"
 #include "clinical/clinicalwindows.h"
-#include "clinical/prescriptionrecord.h"
+#include "clinical/prescriptionbindings.h"
 #include "common/clock.h"
 #include "common/text.h"
 #include "dialogs/tfrmallegacartella.h"
 #include "dialogs/tfrmguida.h"
 #include "dialogs/tfrmnumerazione.h"
 #include "families/searchwindow.h"
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 #include "platform/registry.h"
 #include "platform/widgets.h"
-#include "registers/registerrecords.h"
+#include "domain/registers/registerrecords.h"
 #include "shell/tfrmavvio.h"
 #include "tests/clinical/clinicaleditors.h"
 #include "tests/support/boxes.h"

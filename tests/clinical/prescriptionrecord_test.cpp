@@ -1,7 +1,7 @@
 // The prescription record: its 48 counted fields at their offsets, on bytes.
 #include <gtest/gtest.h>
 
-#include "clinical/prescriptionrecord.h"
+#include "clinical/prescriptionbindings.h"
 
 namespace {
 

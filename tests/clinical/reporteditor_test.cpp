@@ -16,9 +16,9 @@
 #include <QTest>
 
 #include "clinical/clinicalwindows.h"
-#include "clinical/reportrecord.h"
+#include "domain/clinical/reportrecord.h"
 #include "common/clock.h"
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 #include "patients/tfrmtrovapazienti.h"
 #include "common/text.h"
 #include "platform/memo.h"

@@ -2,7 +2,7 @@
 // as typed through a record on bytes.
 #include <gtest/gtest.h>
 
-#include "clinical/reportrecord.h"
+#include "clinical/reportbindings.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <QTest>
 #include <functional>
 
-#include "clinical/analysisrecord.h"
+#include "domain/clinical/analysisrecord.h"
 #include "clinical/clinicalwindows.h"
-#include "clinical/prescriptionrecord.h"
-#include "clinical/reportrecord.h"
+#include "domain/clinical/prescriptionrecord.h"
+#include "domain/clinical/reportrecord.h"
 #include "common/clock.h"
 #include "common/programfolder.h"
 #include "platform/registry.h"

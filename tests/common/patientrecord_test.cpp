@@ -1,4 +1,4 @@
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 
 #include <gtest/gtest.h>
 
@@ -106,21 +106,6 @@ TEST(PatientRecordTest, BlockBoundaries) {
   EXPECT_EQ(fields[517].name, QStringLiteral("Peso"));
   EXPECT_EQ(fields[532].name, QStringLiteral("File01"));
   EXPECT_EQ(fields.back().name, QStringLiteral("Desc03"));
-}
-
-TEST(PatientRecordTest, ControlNames) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Cognome", "txtCognome"},   {"ProvNasc", "txtProvNasc"}, {"Dente07", "txtDente07"},
-      {"ImpPrest96", "txtImpPrest96"}, {"File01", "lblFile01"}, {"File03", "lblFile03"},
-      {"Desc02", "lblDesc02"},     {"Raccomandazioni", "txtRaccomandazioni"},
-  };
-  for (const auto& [field, control] : cases) {
-    EXPECT_EQ(patients::controlNameOf(QLatin1String(field)), QLatin1String(control)) << field;
-  }
-  for (const common::Field& f : patientLayout().fields()) {
-    const QString control = patients::controlNameOf(f.name);
-    EXPECT_TRUE(control == QStringLiteral("txt") + f.name || control == QStringLiteral("lbl") + f.name);
-  }
 }
 
 TEST(PatientRecordTest, ArchiveInTheProgramFolder) {

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "dialogs/checks.h"
+#include "domain/checks/checks.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "common/recordlayout.h"
 #include "dialogs/tfrmguida.h"
 #include "documents/documentsearches.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "platform/modal.h"
 #include "tests/documents/editorfixture.h"
 #include "tests/support/files.h"

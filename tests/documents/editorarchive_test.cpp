@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "documents/documentbindings.h"
 #include "tests/documents/editorfixture.h"
 #include "tests/support/cardcommands.h"
 #include "tests/support/controltexts.h"

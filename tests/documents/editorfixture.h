@@ -17,7 +17,8 @@
 
 #include "common/clock.h"
 #include "common/recordlayout.h"
-#include "documents/documentrecord.h"
+#include "documents/documentbindings.h"
+#include "documents/documentkind.h"
 #include "documents/documentwindows.h"
 #include "documents/pickers.h"
 #include "patients/pickers.h"

@@ -12,7 +12,7 @@
 #include "dialogs/tfrmnumerazione.h"
 #include "documents/tfrmdativeicolo.h"
 #include "families/searchwindow.h"
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 #include "tests/documents/editorfixture.h"
 #include "tests/support/cardcommands.h"
 #include "tests/support/controltexts.h"

@@ -13,10 +13,10 @@
 #include <QTest>
 
 #include "common/clock.h"
-#include "documents/documentrecord.h"
+#include "domain/documents/documentrecord.h"
 #include "documents/documentwindows.h"
 #include "documents/invoicereports.h"
-#include "documents/invoicesums.h"
+#include "domain/documents/invoicesums.h"
 #include "documents/yearmenus.h"
 #include "families/listpanel.h"
 #include "platform/chart.h"

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "common/decimal.h"
-#include "documents/linecalculation.h"
+#include "domain/documents/linecalculation.h"
 
 // How a failed comparison prints the calculation's results.
 namespace documents {

@@ -7,7 +7,7 @@
 #include "documents/documenteditor.h"
 #include "documents/linearea.h"
 #include "families/searchwindow.h"
-#include "registers/registerrecords.h"
+#include "domain/registers/registerrecords.h"
 #include "tests/documents/editorfixture.h"
 #include "tests/support/picker.h"
 

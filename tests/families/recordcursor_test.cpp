@@ -7,8 +7,8 @@
 
 #include "common/recordarchive.h"
 #include "common/recordcursor.h"
-#include "patients/patientrecord.h"
-#include "registers/registerrecords.h"
+#include "domain/patients/patientrecord.h"
+#include "domain/registers/registerrecords.h"
 #include "tests/support/files.h"
 #include "tests/support/tempfolder.h"
 

@@ -9,7 +9,7 @@
 
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"
-#include "families/listlines.h"
+#include "domain/listlines.h"
 #include "families/pickertargets.h"
 #include "tests/support/files.h"
 #include "tests/support/qtprint.h"

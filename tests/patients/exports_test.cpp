@@ -19,7 +19,7 @@
 #include "common/recordlayout.h"
 #include "families/exportwindow.h"
 #include "families/generateddocument.h"
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 #include "patients/tfrmexppazienti.h"
 #include "patients/tfrmexpprestazioni.h"
 #include "patients/tfrmpazienti.h"

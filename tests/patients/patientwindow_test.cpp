@@ -9,7 +9,7 @@
 #include "common/inifile.h"
 #include "common/recordarchive.h"
 #include "common/recordlayout.h"
-#include "patients/patientrecord.h"
+#include "patients/patientbindings.h"
 #include "patients/tfrmpazienti.h"
 #include "platform/input.h"
 #include "dialogs/tfrmallegacartella.h"

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "common/programfolder.h"
-#include "patients/patientrecord.h"
+#include "domain/patients/patientrecord.h"
 #include "patients/patientwindows.h"
 #include "shell/tfrmavvio.h"
 #include "tests/support/boxes.h"

@@ -11,7 +11,7 @@
 #include "common/recordlayout.h"
 #include "platform/input.h"
 #include "platform/widgets.h"
-#include "registers/registerrecords.h"
+#include "registers/registerbindings.h"
 #include "registers/registerwindows.h"
 #include "shell/tfrmavvio.h"
 #include "tests/support/records.h"

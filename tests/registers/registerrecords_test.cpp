@@ -1,11 +1,9 @@
 // The three register records pinned field by field (offset and capacity), their sizes and
-// the bytes of the yes/no marks; and the number and link helpers the registers rely on.
+// the bytes of the yes/no marks.
 #include <gtest/gtest.h>
 
 #include "common/recordlayout.h"
-#include "platform/input.h"
-#include "platform/opener.h"
-#include "registers/registerrecords.h"
+#include "domain/registers/registerrecords.h"
 
 namespace {
 
@@ -85,38 +83,6 @@ TEST(RegisterRecords, YesNoMarksAreStoredAsTheirThreeBytes) {
     values[m.layout.indexOf(QString::fromLatin1(m.field))] = common::noText();
     EXPECT_EQ(common::encodeRecord(m.layout, values).mid(m.offset, 3), QByteArray("\x02\x4E\x6F", 3));
   }
-}
-
-TEST(RegisterRecords, EveryFieldHasItsControl) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Ditta", "txtDitta"},           {"ProvRes", "txtProvRes"},   {"Ricontatta", "chkRicontatta"},
-      {"DaOrdinare", "chkDaOrdinare"}, {"File01", "lblFile01"},     {"Desc03", "lblDesc03"},
-      {"Prezzo", "txtPrezzo"},         {"Fornitore", "txtFornitore"}, {"Farmaco", "txtFarmaco"},
-  };
-  for (const auto& [field, control] : cases)
-    EXPECT_EQ(registers::controlNameOf(QString::fromLatin1(field)), QString::fromLatin1(control)) << field;
-}
-
-TEST(RegisterNumbers, WholeNumbersRoundHalfAwayFromZeroOnExactDecimals) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "0"},       {"   ", "0"},    {"007", "7"},     {"2,5", "3"},   {"-2,5", "-3"}, {"-2", "-2"},
-      {"abc", "0"},    {"1,2,3", "0"},  {",", "0"},       {"1e3", "1000"}, {" 12 ", "12"},
-      {"9007199254740993", "9007199254740993"},  // beyond the whole numbers a double holds exactly
-      {"1e20", "100000000000000000000"},          // never an exponent form
-  };
-  for (const auto& [typed, expected] : cases) EXPECT_EQ(platform::wholeNumberText(QString::fromUtf8(typed)), QString::fromLatin1(expected)) << typed;
-}
-
-TEST(RegisterLinks, AnEmailAddressBecomesAPercentEncodedMailtoLink) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"mario@posta.example", "mailto:mario@posta.example"},
-      {"  mario@posta.example ", "mailto:mario@posta.example"},
-      {"", "mailto:"},
-      {"a b\"c@x.it", "mailto:a%20b%22c@x.it"},
-      {"x@y.it?subject=Ciao&body=%", "mailto:x@y.it%3Fsubject=Ciao%26body=%25"},
-      {"niccolò@posta.it", "mailto:niccol%C3%B2@posta.it"},
-  };
-  for (const auto& [address, link] : cases) EXPECT_EQ(platform::mailtoLink(QString::fromUtf8(address)), QString::fromLatin1(link)) << address;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "common/programfolder.h"
-#include "registers/registerrecords.h"
+#include "domain/registers/registerrecords.h"
 #include "registers/registerwindows.h"
 #include "shell/tfrmavvio.h"
 #include "tests/support/boxes.h"

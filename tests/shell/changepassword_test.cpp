@@ -3,7 +3,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "shell/crypt.h"
+#include "domain/shell/crypt.h"
 #include "shell/tfrmavvio.h"
 #include "shell/tfrmcambiapassword.h"
 #include "shell/tfrmpassword.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/crypt.h"
+#include "domain/shell/crypt.h"
 
 namespace {
 using namespace std::literals;

@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/crypt.h"
+#include "domain/shell/crypt.h"
 #include "shell/tfrmavvio.h"
 #include "shell/tfrmcambiapassword.h"
 #include "shell/tfrmpassword.h"

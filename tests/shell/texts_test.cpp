@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "dialogs/tfrmguida.h"
-#include "shell/crypt.h"
+#include "domain/shell/crypt.h"
 #include "shell/tfrmavvio.h"
 #include "shell/tfrmcambiapassword.h"
 #include "shell/tfrminfo.h"
