@@ -275,7 +275,9 @@ QWidget* LineArea::buildCell(int column, int line, QWidget* panel, QGridLayout* 
     QWidget* box = nullptr;
     controls.amount = valueBox(QStringLiteral("shp") + field, QStringLiteral("txt") + field, spoken, kBoxTint, kBoxEdge,
                                spec.align, hints_, panel, &box);
-    controls.amount->setMinimumWidth(controls.amount->fontMetrics().horizontalAdvance(u(spec.usual)));
+    // Measured once: every amount has the same font.
+    if (amountWidth_ == 0) amountWidth_ = controls.amount->fontMetrics().horizontalAdvance(u(spec.usual));
+    controls.amount->setMinimumWidth(amountWidth_);
     grid->addWidget(box, gridRow, gridColumn);
     return controls.amount;
   }

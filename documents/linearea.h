@@ -152,6 +152,7 @@ private:
   // The number fields of the line being built, with their highlights: they take their rule
   // once the line's Enter chain stands.
   std::vector<std::pair<QLineEdit*, QFrame*>> numbers_;
+  int amountWidth_ = 0;
   // The marks of lines 4 and 5, laid out after line 5's discount.
   struct LateMark {
     QCheckBox* mark;

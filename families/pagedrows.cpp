@@ -145,7 +145,9 @@ void PagedRows::buildGridRow(int row, QWidget* panel, QGridLayout* grid, int gri
   auto* number = new QLabel(QStringLiteral("%1.").arg(row), panel);
   number->setObjectName(QString::fromLatin1(table_.grid.numberStem) + nn);
   number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("%1.").arg(table_.last)) + 2);
+  // Every number as wide as the last, measured once: the rows share their font.
+  if (numberWidth_ < 0) numberWidth_ = number->fontMetrics().horizontalAdvance(QStringLiteral("%1.").arg(table_.last)) + 2;
+  number->setMinimumWidth(numberWidth_);
   platform::setTextColour(number, table_.grid.numberColour);
   number->setAttribute(Qt::WA_TransparentForMouseEvents);
   grid->addWidget(number, gridRow, 0);

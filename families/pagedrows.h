@@ -176,6 +176,7 @@ private:
   QPushButton* forward_ = nullptr;
   int current_ = 1;
   const FieldBindings* bindings_ = nullptr;
+  int numberWidth_ = -1;  // of the numbers of rows in one grid
 };
 
 }  // namespace families
