@@ -45,12 +45,6 @@ QStringList monthItems() {
           QStringLiteral("OTTOBRE"),  QStringLiteral("NOVEMBRE"),  QStringLiteral("DICEMBRE")};
 }
 
-// One last find text per summary window class, as the list windows keep theirs.
-QHash<QByteArray, QString>& lastFindTexts() {
-  static QHash<QByteArray, QString> texts;
-  return texts;
-}
-
 QLabel* textLabel(const QString& objectName, const QString& text, const QFont& font, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(objectName);
@@ -164,8 +158,6 @@ void InvoiceSummaryWindow::build() {
   setTabOrder(btnStampa, btnEsci);
   setTabOrder(btnEsci, imgGuida);
 
-  // Enter in the find text moves to "Trova" without pressing it.
-  platform::enterMovesFocus(txtTrova, btnTrova);
   platform::on(btnTrova, &QPushButton::clicked, this, &InvoiceSummaryWindow::btnTrovaClick);
   platform::on(btnStampa, &QPushButton::clicked, this, &InvoiceSummaryWindow::btnStampaClick);
   platform::on(btnEsci, &QPushButton::clicked, this, [this] { close(); });
@@ -253,12 +245,12 @@ QWidget* InvoiceSummaryWindow::buildListPanel() {
                                          QStringLiteral("Guida"), list);
   auto* imgLente = new platform::Picture(QStringLiteral("imgLente"), QStringLiteral("trova.svg"), QSize(32, 32), list);
   imgLente->setAccessibleName(QStringLiteral("Trova"));
-  txtTrova = new QLineEdit(list);
-  txtTrova->setObjectName(QStringLiteral("txtTrova"));
+  // The find row and the list of the list windows.
+  const families::FindRow findRow = families::buildFindRow(1400, list);
+  txtTrova = findRow.txtTrova;
+  btnTrova = findRow.btnTrova;
+  lstRecords = findRow.lstRecords;
   txtTrova->setFont(verdana12Bold);
-  txtTrova->setAccessibleName(QStringLiteral("Testo da trovare"));
-  btnTrova = platform::button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), list);
-  lstRecords = new families::RecordList(1400, list);
   lstRecords->setAccessibleName(QStringLiteral("Fatture proforma del riepilogo"));
 
   QWidget* totals = buildTotals(list, verdana12Bold);
@@ -414,8 +406,6 @@ void InvoiceSummaryWindow::done(int result) {
 
 void InvoiceSummaryWindow::FormClose() { lstRecords->clear(); }
 
-QString& InvoiceSummaryWindow::lastFindText() const { return lastFindTexts()[QByteArray(metaObject()->className())]; }
-
 QString InvoiceSummaryWindow::summaryYear() const {
   if (table_.period != SummaryPeriodKind::Year) return common::trimmed(lblAnno->text());
   const QWidget* editor = platform::StartupRegistry::find(QString::fromLatin1(invoiceKind().editorInstance));
@@ -436,7 +426,7 @@ SummaryPeriod InvoiceSummaryWindow::chosenPeriod() const {
 }
 
 void InvoiceSummaryWindow::listing() {
-  lastFindText().clear();
+  families::lastFindText(this).clear();
   txtTrova->clear();
   for (QLabel* total : {lblTotImponibile, lblTotImposta, lblTotEsente, lblTotale}) total->setText(QStringLiteral("0,00"));
 
@@ -472,13 +462,8 @@ void InvoiceSummaryWindow::listing() {
 }
 
 void InvoiceSummaryWindow::btnTrovaClick() {
-  if (lstRecords->count() == 0) {
+  if (!families::findNextLine({txtTrova, btnTrova, lstRecords}, this))
     platform::information(this, families::ListPanel::emptyListMessage());
-    return;
-  }
-  const int row =
-      families::findNextInList(lstRecords->lines(), lstRecords->currentRow(), txtTrova->text(), lastFindText());
-  lstRecords->setCurrentRow(row);
 }
 
 void InvoiceSummaryWindow::btnStampaClick() {

@@ -113,7 +113,6 @@ private:
   // The year of the summary: the editor's lblAnno for the year, the window's own otherwise.
   QString summaryYear() const;
   SummaryPeriod chosenPeriod() const;
-  QString& lastFindText() const;
 
   const SummaryTable& table_;
   QStackedLayout* panels_ = nullptr;

@@ -37,32 +37,11 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 // The columns of a line, left to right after its number; the picker button closes the line.
 enum class Cell { Quantity, Code, Description, Price, Discount, Amount, Mark };
 
-struct LineColumn {
-  Cell cell;
-  const char* control;  // the controls' stem: "txtQuant" makes txtQuant01 ... txtQuant30
-  const char* field;    // the record field's stem, which also names the highlight: effQuant01
-  const char* title;    // above the column, and with the line number what a screen reader says
-  int width;            // its share of the line's width
-  Qt::Alignment align;
-  const char* usual;    // the widest text it shows whole
-  const char* subject;  // how the messages name it, before " della riga 5"
-};
+// How the messages name each column, before " della riga 5".
+const char* const kSubjects[] = {"la quantità", "il codice articolo", "la descrizione", "il prezzo", "lo sconto",
+                                 "l'importo", nullptr};
 
-const LineColumn kColumns[] = {
-    {Cell::Quantity, "txtQuant", "Quant", "Quant.", 54, Qt::AlignHCenter, "000000", "la quantità"},
-    {Cell::Code, "txtCodice", "Codice", "Codice articolo:", 142, Qt::AlignLeft, nullptr, "il codice articolo"},
-    {Cell::Description, "txtDesc", "Desc", "Descrizione:", 300, Qt::AlignLeft, nullptr, "la descrizione"},
-    {Cell::Price, "txtPrezzo", "Prezzo", "Prezzo:", 108, Qt::AlignRight, "0000000000,00", "il prezzo"},
-    {Cell::Discount, "txtPercSconto", "PercSconto", "% Sc.", 54, Qt::AlignHCenter, "000000", "lo sconto"},
-    {Cell::Amount, "txtImporto", "Importo", "Importo tot.", 108, Qt::AlignRight, "0000000000,00", "l'importo"},
-    {Cell::Mark, "chkEs", "Es", "Es.", 26, Qt::AlignHCenter, nullptr, nullptr},
-};
-
-const LineColumn& column(Cell cell) {
-  for (const LineColumn& c : kColumns)
-    if (c.cell == cell) return c;
-  return kColumns[0];
-}
+bool isNumber(Cell cell) { return cell != Cell::Code && cell != Cell::Description && cell != Cell::Mark; }
 
 // The five totals, left to right, with the VAT rate after the first and "Calcola" before the
 // last (the grand total, whose caption the kind gives).
@@ -87,10 +66,43 @@ const QColor kCrimson(0xDC, 0x14, 0x3C);
 const QColor kBoxTint(0xDC, 0xE6, 0xF0);
 const QColor kBoxEdge(0xA9, 0xC3, 0xDD);
 
+// The lines as paged rows: the record field stems (which with "txt" or "chk" name the
+// controls: txtQuant01, chkEs01; and with "eff" the highlights: effQuant01), the titles above
+// the columns (with the line number what a screen reader says), the share of the width left
+// (the code and the description take it all), the widest text a column shows whole, and what
+// a change makes stale.
+const families::PagedRowsTable& linesTable() {
+  using Stale = families::RowColumn::Stale;
+  static const families::PagedRowsTable table = {
+      .columns = {{.stem = "Quant", .caption = "Quant.", .width = 0, .align = Qt::AlignHCenter, .usual = "000000",
+                   .stale = Stale::Row},
+                  {.stem = "Codice", .caption = "Codice articolo:", .width = 142, .align = Qt::AlignLeft},
+                  {.stem = "Desc", .caption = "Descrizione:", .width = 300, .align = Qt::AlignLeft},
+                  {.stem = "Prezzo", .caption = "Prezzo:", .width = 0, .align = Qt::AlignRight, .usual = "0000000000,00",
+                   .stale = Stale::Row},
+                  {.stem = "PercSconto", .caption = "% Sc.", .width = 0, .align = Qt::AlignHCenter, .usual = "000000",
+                   .stale = Stale::Row},
+                  {.stem = "Importo", .caption = "Importo tot.", .width = 0, .align = Qt::AlignRight,
+                   .usual = "0000000000,00"},
+                  // A toggled mark moves the line between the taxable and the exempt total.
+                  {.stem = "Es", .caption = "Es.", .width = 0, .align = Qt::AlignHCenter, .stale = Stale::Outside}},
+      .first = 1,
+      .last = kDocumentLines,
+      .perPage = LineArea::kLinesPerPage,
+      .pagePanel = "grpPage",
+      .enter = families::RowsEnter::AlongRow,
+      .button = {.stem = "impMag", .picture = "tariffario_small.svg", .size = QSize(22, 22),
+                 .accessible = "Importa un articolo nella riga %1",
+                 .hint = "Importa i dati dell'articolo dal Tariffario Prodotti e Servizi."},
+      .grid = {.used = true, .numberStem = "lblNum", .numberColour = kMaroon, .captionColour = kDarkBlue,
+               .captionPoints = 12, .spacing = 6},
+  };
+  return table;
+}
+
 QString hintMark() { return u("Contrassegna come articolo esente da IVA."); }
 QString hintForward() { return u("Visualizza i prossimi cinque articoli."); }
 QString hintBack() { return u("Visualizza i cinque articoli precedenti."); }
-QString hintPicker() { return u("Importa i dati dell'articolo dal Tariffario Prodotti e Servizi."); }
 QString hintCalcola() { return u("Effettua il calcolo dei totali."); }
 
 // The letter of a page's arrows: imgAvanti_A on page 1 ... imgAvanti_F on page 6.
@@ -192,37 +204,18 @@ QLabel* valueBox(const QString& boxName, const QString& labelName, const QString
 }  // namespace
 
 LineArea::LineArea(const DocumentKind& kind, platform::StatusHint* hints, QWidget* parent)
-    : QWidget(parent), kind_(&kind) {
+    : families::PagedRows(linesTable(), parent), kind_(&kind), hints_(hints) {
   setObjectName(QStringLiteral("panArticoli"));
   setFont(platform::font(QStringLiteral("Verdana"), 13, true));
-  if (hints) hints->clearOn(this);
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(6);
-  // The six pages lie in one place; one shows at a time.
-  auto* stack = new QWidget(this);
-  auto* stackLayout = new QGridLayout(stack);
-  stackLayout->setContentsMargins(0, 0, 0, 0);
-  for (int p = 1; p <= kPages; ++p) {
-    QWidget* panel = buildPage(p, hints);
-    stackLayout->addWidget(panel, 0, 0);
-    pages_.push_back(panel);
-  }
-  column->addWidget(stack);
-  column->addWidget(buildTotals(hints));
+  // The six pages lie in one place; one shows at a time. The totals row stands below them.
+  build(nullptr, hints);
+  addOutside(buildTotals(hints), {txtPercIva_, cmdCalcola_});
+  connect(this, &families::PagedRows::rowButtonClicked, this, &LineArea::impMagClick);
   listTabOrder();
-  showPage(1);
 }
 
-QWidget* LineArea::buildPage(int page, platform::StatusHint* hints) {
-  auto* panel = new QWidget(this);
-  panel->setObjectName(QStringLiteral("grpPage") + two(page));
-  if (hints) hints->clearOn(panel);
-  auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(4);
-  grid->setVerticalSpacing(2);
-
+QLayout* LineArea::buildPageHeader(int page, QWidget* panel) {
+  platform::StatusHint* hints = hints_;
   // The arrows at the ends of the banner; page 1 has no previous, page 6 no next page.
   auto* top = new QHBoxLayout;
   top->setSpacing(6);
@@ -268,120 +261,80 @@ QWidget* LineArea::buildPage(int page, platform::StatusHint* hints) {
   if (hints) hints->clearOn(banner);
   top->addWidget(banner, 1);
   top->addWidget(arrow(true));
-  grid->addLayout(top, 0, 0, 1, 2 + int(std::size(kColumns)));
-
-  // The column titles, dark blue, the picker button's column without one.
-  int c = 1;
-  for (const LineColumn& spec : kColumns) {
-    auto* title = new QLabel(u(spec.title), panel);
-    title->setFont(platform::font(QStringLiteral("Verdana"), 12));
-    platform::setTextColour(title, kDarkBlue);
-    title->setAlignment(spec.align | Qt::AlignBottom);
-    title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    grid->addWidget(title, 1, c);
-    grid->setColumnStretch(c, spec.cell == Cell::Description || spec.cell == Cell::Code ? spec.width : 0);
-    ++c;
-  }
-  for (int row = 0; row < kLinesPerPage; ++row) buildLine((page - 1) * kLinesPerPage + row + 1, panel, grid, row + 2, hints);
-  grid->setRowStretch(kLinesPerPage + 2, 1);
-  return panel;
+  return top;
 }
 
-void LineArea::buildLine(int line, QWidget* panel, QGridLayout* grid, int row, platform::StatusHint* hints) {
+QWidget* LineArea::buildCell(int column, int line, QWidget* panel, QGridLayout* grid, int gridRow, int gridColumn) {
+  const families::RowColumn& spec = table().columns[std::size_t(column)];
+  const Cell cell = Cell(column);
   Line& controls = lines_[std::size_t(line - 1)];
   const QString nn = two(line);
-  auto* number = new QLabel(QStringLiteral("%1.").arg(line), panel);
-  number->setObjectName(QStringLiteral("lblNum") + nn);
-  number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("30.")) + 2);
-  platform::setTextColour(number, kMaroon);
-  number->setAttribute(Qt::WA_TransparentForMouseEvents);
-  grid->addWidget(number, row, 0);
-
-  std::vector<std::pair<QLineEdit*, QFrame*>> numbers;  // given their rule once the Enter chain stands
-  int c = 1;
-  int markCell = 0;
-  for (const LineColumn& spec : kColumns) {
-    const QString field = QString::fromLatin1(spec.field) + nn;
-    const QString spoken = u(spec.title) + QStringLiteral(" %1").arg(line);
-    if (spec.cell == Cell::Amount) {
-      QWidget* box = nullptr;
-      controls.amount = valueBox(QStringLiteral("shpImporto") + nn, QString::fromLatin1(spec.control) + nn, spoken,
-                                 kBoxTint, kBoxEdge, spec.align, hints, panel, &box);
-      controls.amount->setMinimumWidth(controls.amount->fontMetrics().horizontalAdvance(u(spec.usual)));
-      grid->addWidget(box, row, c++);
-      continue;
-    }
-    if (spec.cell == Cell::Mark) {
-      // Made without a parent: it takes its place in the Tab order when it is laid out.
-      auto* mark = new QCheckBox;
-      mark->setObjectName(QString::fromLatin1(spec.control) + nn);
-      mark->setAccessibleName(spoken);
-      mark->setCursor(Qt::PointingHandCursor);
-      keepMouseMoves(mark);
-      if (hints) hints->add(mark, hintMark());
-      // A toggled mark moves the line between the taxable and the exempt total: however it
-      // changes (a click, Enter or Space, a screen reader's toggle action), the totals are
-      // stale; a document loaded or cleared sets it as a write of the program's.
-      platform::on(mark, &QCheckBox::toggled, this, [this] {
-        if (!platform::programWriting()) emptyFigures(0);
-      });
-      controls.mark = mark;
-      markCell = c++;
-      continue;
-    }
-    auto* edit = new QLineEdit;
-    edit->setObjectName(QString::fromLatin1(spec.control) + nn);
-    edit->setAlignment(spec.align | Qt::AlignVCenter);
-    edit->setAccessibleName(spoken);
-    auto* cell = new platform::HighlightField(edit, QStringLiteral("eff") + field, panel);
-    keepMouseMoves(edit);
-    keepMouseMoves(cell);
-    if (spec.usual) families::fitUsualText(edit, u(spec.usual));
-    switch (spec.cell) {
-      case Cell::Quantity: controls.quantity = edit; break;
-      case Cell::Code: controls.code = edit; break;
-      case Cell::Description: controls.description = edit; break;
-      case Cell::Price: controls.price = edit; break;
-      default: controls.discount = edit; break;
-    }
-    if (spec.cell == Cell::Code || spec.cell == Cell::Description)
-      platform::limitTyping(edit, capacityOf(field));
-    else
-      numbers.emplace_back(edit, cell->highlight());
-    grid->addWidget(cell, row, c++);
+  const QString field = QString::fromLatin1(spec.stem) + nn;
+  const QString spoken = u(spec.caption) + QStringLiteral(" %1").arg(line);
+  if (cell == Cell::Amount) {
+    QWidget* box = nullptr;
+    controls.amount = valueBox(QStringLiteral("shp") + field, QStringLiteral("txt") + field, spoken, kBoxTint, kBoxEdge,
+                               spec.align, hints_, panel, &box);
+    // Measured once: every amount has the same font.
+    if (amountWidth_ == 0) amountWidth_ = controls.amount->fontMetrics().horizontalAdvance(u(spec.usual));
+    controls.amount->setMinimumWidth(amountWidth_);
+    grid->addWidget(box, gridRow, gridColumn);
+    return controls.amount;
   }
-
-  // The Tab order follows the order the controls join the window: on page 1 the marks of
-  // lines 4 and 5 join it after line 5's discount.
-  if (line == 4 || line == 5) {
-    lateMarks_.push_back({controls.mark, grid, row, markCell});
-    if (line == 5)
-      for (const LateMark& late : std::exchange(lateMarks_, {}))
-        late.grid->addWidget(late.mark, late.row, late.column, Qt::AlignCenter);
-  } else {
-    grid->addWidget(controls.mark, row, markCell, Qt::AlignCenter);
+  if (cell == Cell::Mark) {
+    // Made without a parent: it takes its place in the Tab order when it is laid out.
+    auto* mark = new QCheckBox;
+    mark->setObjectName(QStringLiteral("chk") + field);
+    mark->setAccessibleName(spoken);
+    mark->setCursor(Qt::PointingHandCursor);
+    keepMouseMoves(mark);
+    if (hints_) hints_->add(mark, hintMark());
+    controls.mark = mark;
+    // The Tab order follows the order the controls join the window: on page 1 the marks of
+    // lines 4 and 5 join it after line 5's amount.
+    if (line == 4 || line == 5) {
+      lateMarks_.push_back({mark, grid, gridRow, gridColumn});
+      if (line == 5)
+        for (const LateMark& late : std::exchange(lateMarks_, {}))
+          late.grid->addWidget(late.mark, late.row, late.column, Qt::AlignCenter);
+    } else {
+      grid->addWidget(mark, gridRow, gridColumn, Qt::AlignCenter);
+    }
+    return mark;
   }
+  auto* edit = new QLineEdit;
+  edit->setObjectName(QStringLiteral("txt") + field);
+  edit->setAlignment(spec.align | Qt::AlignVCenter);
+  edit->setAccessibleName(spoken);
+  auto* highlighted = new platform::HighlightField(edit, QStringLiteral("eff") + field, panel);
+  keepMouseMoves(edit);
+  keepMouseMoves(highlighted);
+  if (spec.usual) families::fitUsualText(edit, u(spec.usual));
+  switch (cell) {
+    case Cell::Quantity: controls.quantity = edit; break;
+    case Cell::Code: controls.code = edit; break;
+    case Cell::Description: controls.description = edit; break;
+    case Cell::Price: controls.price = edit; break;
+    default: controls.discount = edit; break;
+  }
+  if (isNumber(cell))
+    numbers_.emplace_back(edit, highlighted->highlight());
+  else
+    platform::limitTyping(edit, capacityOf(field));
+  grid->addWidget(highlighted, gridRow, gridColumn);
+  return edit;
+}
 
-  auto* picker = new platform::PictureButton(QStringLiteral("impMag") + nn, QStringLiteral("tariffario_small.svg"),
-                                             QSize(22, 22), u("Importa un articolo nella riga %1").arg(line), panel);
-  picker->setFocusPolicy(Qt::NoFocus);
-  keepMouseMoves(picker);
-  if (hints) hints->add(picker, hintPicker());
-  platform::on(picker, &QAbstractButton::clicked, this, [this, line] { impMagClick(line); });
-  grid->addWidget(picker, row, c, Qt::AlignCenter);
-
-  // Enter goes along the line and stops at the mark, where it toggles the mark.
-  new platform::EnterChain({controls.quantity, controls.code, controls.description, controls.price, controls.discount,
-                            controls.mark},
-                           false, this);
+void LineArea::rowBuilt(int line) {
+  const Line& controls = at(line);
+  // Enter goes along the line (the family's chain) and stops at the mark, where it toggles it.
   QCheckBox* mark = controls.mark;
   platform::onKeyDown(mark, [mark](int key) {
     if (!platform::isEnterKey(key)) return false;
     mark->click();  // its clicked handler runs behind the guard
     return true;
   });
-  for (const auto& [edit, highlight] : numbers)
+  for (const auto& [edit, highlight] : std::exchange(numbers_, {}))
     applyNumberRule(edit, highlight, line, edit == controls.price ? &normalisedPriceText : &normalisedNumberText);
 
   // These two fields cut a text longer than their length at each key released in them.
@@ -413,11 +366,9 @@ void LineArea::applyNumberRule(QLineEdit* edit, QWidget* highlight, int line, QS
     return enter;
   });
   // Every other change of the text (a paste, a cut, an undo from the field's menu, a text set
-  // through the accessibility interface) too; not the program's own writes (a document loaded,
-  // the clear, the calculation, the leaving rule), which keep the figures they come with.
-  platform::on(edit, &QLineEdit::textChanged, this, [this, line] {
-    if (!platform::programWriting()) emptyFigures(line);
-  });
+  // through the accessibility interface) empties them too, through the rows' stale-value rule
+  // (for the VAT rate, its own); not the program's own writes (a document loaded, the clear,
+  // the calculation, the leaving rule), which keep the figures they come with.
   platform::onLeave(edit, [this, edit, highlight, normal] {
     if (std::exchange(focusLeavesWindow_, false)) return;
     // The highlight goes first, whatever the text turns out to be.
@@ -490,6 +441,9 @@ QWidget* LineArea::buildTotals(platform::StatusHint* hints) {
   rateRow->addWidget(percent);
   grid->addLayout(rateRow, 1, 1);
   applyNumberRule(txtPercIva_, rateCell->highlight(), 0, &normalisedNumberText);
+  platform::on(txtPercIva_, &QLineEdit::textChanged, this, [this] {
+    if (!platform::programWriting()) emptyFigures(0);
+  });
   total(1, 2);
   total(2, 3);
   total(3, 4);
@@ -521,27 +475,6 @@ void LineArea::listTabOrder() {
   tabOrder_ << txtPercIva_ << cmdCalcola_;
   // The controls were made in this order, so the window's focus chain already follows it; a
   // QWidget::setTabOrder here would move an edit away from the highlight it stands on.
-}
-
-int LineArea::currentPage() const {
-  for (std::size_t p = 0; p < pages_.size(); ++p)
-    if (!pages_[p]->isHidden()) return int(p) + 1;
-  return 1;
-}
-
-QWidget* LineArea::page(int page) const { return pages_[std::size_t(page - 1)]; }
-
-void LineArea::showPage(int page) { switchPage(page, nullptr); }
-
-void LineArea::switchPage(int page, QWidget* focus) {
-  if (page < 1 || page > kPages) return;
-  // The page comes first, the focus next, and only then go the other pages, so that the
-  // field left runs its leaving rule as the focus moves to `focus`, not to whatever control
-  // would follow a hidden one.
-  pages_[std::size_t(page - 1)]->setVisible(true);
-  if (focus) focus->setFocus(Qt::OtherFocusReason);
-  for (int p = 1; p <= kPages; ++p)
-    if (p != page) pages_[std::size_t(p - 1)]->setVisible(false);
 }
 
 void LineArea::imgAvantiClick(int page) {
@@ -630,7 +563,7 @@ bool LineArea::calculate() {
         field = l.quantity;
         break;
     }
-    what = capitalised(u(column(cell).subject)) + u(" della riga %1 ").arg(failure.line) +
+    what = capitalised(u(kSubjects[int(cell)])) + u(" della riga %1 ").arg(failure.line) +
            (failure.fault == CalculationFault::NotANumber ? u("non è un numero valido.")
                                                            : u("è troppo grande per essere calcolato."));
   }
@@ -652,29 +585,21 @@ bool LineArea::valuesFit() {
   static const std::vector<int> capacities = [] {
     std::vector<int> list;
     for (int line = 1; line <= kDocumentLines; ++line)
-      for (const LineColumn& spec : kColumns) list.push_back(capacityOf(QString::fromLatin1(spec.field) + two(line)));
+      for (int column = 0; column < int(Cell::Mark); ++column)
+        list.push_back(capacityOf(QString::fromLatin1(linesTable().columns[std::size_t(column)].stem) + two(line)));
     return list;
   }();
   auto capacity = capacities.cbegin();
   for (int line = 1; line <= kDocumentLines; ++line) {
     const Line& l = at(line);
-    for (const LineColumn& spec : kColumns) {
+    for (int column = 0; column < int(Cell::Mark); ++column) {
+      const Cell cell = Cell(column);
       const int cellCapacity = *capacity++;
-      if (spec.cell == Cell::Mark) continue;
-      QLineEdit* edit = nullptr;
-      switch (spec.cell) {
-        case Cell::Quantity: edit = l.quantity; break;
-        case Cell::Code: edit = l.code; break;
-        case Cell::Description: edit = l.description; break;
-        case Cell::Price: edit = l.price; break;
-        case Cell::Discount: edit = l.discount; break;
-        default: break;
-      }
+      auto* edit = qobject_cast<QLineEdit*>(field(column, line));
       const QString text = edit ? edit->text() : l.amount->text();
-      const bool number = spec.cell != Cell::Code && spec.cell != Cell::Description;
-      if (!storesWhole(text, cellCapacity, number))
-        return refuse(line, edit ? static_cast<QWidget*>(edit) : l.quantity, u(spec.subject) + u(" della riga %1").arg(line),
-                      cellCapacity);
+      if (!storesWhole(text, cellCapacity, isNumber(cell)))
+        return refuse(line, edit ? static_cast<QWidget*>(edit) : l.quantity,
+                      u(kSubjects[column]) + u(" della riga %1").arg(line), cellCapacity);
     }
   }
   if (!storesWhole(txtPercIva_->text(), capacityOf(QStringLiteral("PercIva")), true))
@@ -690,9 +615,10 @@ bool LineArea::holdsNumber(const QString& field) {
   if (field == QLatin1String("PercIva")) return true;
   for (const TotalColumn& total : kTotals)
     if (field == QLatin1String(total.value).mid(3)) return true;
-  for (const LineColumn& spec : kColumns) {
-    if (spec.cell == Cell::Code || spec.cell == Cell::Description || spec.cell == Cell::Mark) continue;
-    const QString stem = QString::fromLatin1(spec.field);
+  const std::vector<families::RowColumn>& columns = linesTable().columns;
+  for (std::size_t column = 0; column < columns.size(); ++column) {
+    if (!isNumber(Cell(column))) continue;
+    const QString stem = QString::fromLatin1(columns[column].stem);
     if (field.size() == stem.size() + 2 && field.startsWith(stem) && field.right(2).toInt() >= 1) return true;
   }
   return false;

@@ -9,7 +9,10 @@
 // txtImporto01, chkEs01, txtPercIva, txtTotFattura ...), so the editor's save, browsing and
 // clear reach them through its field bindings like any other field.
 //
-// The block is generated from one table of columns. It brings its own behaviour:
+// The block is a member of the paged-rows family (families/pagedrows.h): one table of columns
+// gives its pages, numbers, captions, picker buttons, Enter along a line and the figures a
+// change makes stale; the block draws its cells, its page banners and the totals row and
+// brings the calculation. Its behaviour:
 // - the 91 number fields (quantities, prices, discounts, the VAT rate) take digits and the
 //   comma only; every key pressed in one of them (Tab aside), and every change made to it
 //   (typed, pasted, cut, deleted, undone, set through the accessibility interface), first
@@ -35,12 +38,16 @@
 #include <QList>
 #include <QWidget>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "documents/documentkind.h"
 #include "domain/documents/documentrecord.h"
+#include "families/pagedrows.h"
 
 class QAbstractButton;
 class QCheckBox;
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -51,7 +58,7 @@ class StatusHint;
 
 namespace documents {
 
-class LineArea : public QWidget {
+class LineArea : public families::PagedRows {
   Q_OBJECT
 public:
   static constexpr int kPages = 6;
@@ -61,11 +68,9 @@ public:
 
   const DocumentKind& kind() const { return *kind_; }
 
-  // The page shown, 1 to 6, and the page panels grpPage01 ... grpPage06.
-  int currentPage() const;
-  QWidget* page(int page) const;
-  // Shows one page; the others are hidden.
-  void showPage(int page);
+  // The page shown, 1 to 6 (currentPage()), and the page panels grpPage01 ... grpPage06
+  // (page()), are the family's. Shows one page; the others are hidden.
+  void showPage(int page) { switchPage(page, nullptr); }
 
   QPushButton* calcolaButton() const { return cmdCalcola_; }
 
@@ -111,6 +116,12 @@ public:
   void imgAvantiClick(int page);
   void imgIndietroClick(int page);
 
+protected:
+  QLayout* buildPageHeader(int page, QWidget* panel) override;
+  QWidget* buildCell(int column, int row, QWidget* panel, QGridLayout* grid, int gridRow, int gridColumn) override;
+  void rowBuilt(int line) override;
+  void emptyStale(int line) override { emptyFigures(line); }
+
 private:
   struct Line {
     QLineEdit* quantity = nullptr;
@@ -123,9 +134,7 @@ private:
   };
 
   const Line& at(int line) const { return lines_[std::size_t(line - 1)]; }
-  QWidget* buildPage(int page, platform::StatusHint* hints);
   QWidget* buildTotals(platform::StatusHint* hints);
-  void buildLine(int line, QWidget* pagePanel, QGridLayout* grid, int row, platform::StatusHint* hints);
   void applyNumberRule(QLineEdit* edit, QWidget* highlight, int line, QString (*normal)(const QString&));
   void listTabOrder();
   // Empties the figures a change in a line's number field makes stale: the line's amount
@@ -133,15 +142,18 @@ private:
   void emptyFigures(int line);
   // Shows the page of a control and gives it the focus.
   void focusControl(int line, QWidget* control);
-  void switchPage(int page, QWidget* focus);
 
   const DocumentKind* kind_;
+  platform::StatusHint* hints_;
   std::array<Line, kDocumentLines> lines_{};
   std::array<QLabel*, 5> totals_{};
   QLineEdit* txtPercIva_ = nullptr;
   QPushButton* cmdCalcola_ = nullptr;
-  std::vector<QWidget*> pages_;
   QList<QWidget*> tabOrder_;
+  // The number fields of the line being built, with their highlights: they take their rule
+  // once the line's Enter chain stands.
+  std::vector<std::pair<QLineEdit*, QFrame*>> numbers_;
+  int amountWidth_ = 0;
   // The marks of lines 4 and 5, laid out after line 5's discount.
   struct LateMark {
     QCheckBox* mark;

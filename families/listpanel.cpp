@@ -152,16 +152,29 @@ QLabel* instructionLabel(const QString& objectName, const QString& text, QWidget
   return label;
 }
 
-namespace {
-
-// One last find text per window class: windows of a class are created anew for each use
-// and share what was last looked for.
-QHash<QByteArray, QString>& lastFindTexts() {
-  static QHash<QByteArray, QString> texts;
-  return texts;
+FindRow buildFindRow(int itemWidth, QWidget* parent) {
+  FindRow row;
+  row.txtTrova = new QLineEdit(parent);
+  row.txtTrova->setObjectName(QStringLiteral("txtTrova"));
+  row.txtTrova->setAccessibleName(QStringLiteral("Testo da trovare"));
+  row.btnTrova = platform::button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), parent);
+  row.lstRecords = new RecordList(itemWidth, parent);
+  // Enter in the find text moves to "Trova" without pressing it.
+  platform::enterMovesFocus(row.txtTrova, row.btnTrova);
+  return row;
 }
 
-}  // namespace
+QString& lastFindText(const QWidget* window) {
+  static QHash<QByteArray, QString> texts;
+  return texts[QByteArray(window->metaObject()->className())];
+}
+
+bool findNextLine(const FindRow& row, const QWidget* window) {
+  if (row.lstRecords->count() == 0) return false;
+  row.lstRecords->setCurrentRow(findNextInList(row.lstRecords->lines(), row.lstRecords->currentRow(),
+                                               row.txtTrova->text(), lastFindText(window)));
+  return true;
+}
 
 ListPanel::ListPanel(const Look& look, QWidget* parent) : QWidget(parent), printTitle_(look.printTitle) {
   setObjectName(QStringLiteral("panContainer"));
@@ -180,11 +193,10 @@ ListPanel::ListPanel(const Look& look, QWidget* parent) : QWidget(parent), print
                        QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), this);
   platform::setTextColour(lblRigo03, QColor(0xDC, 0x14, 0x3C));  // crimson
 
-  txtTrova = new QLineEdit(this);
-  txtTrova->setObjectName(QStringLiteral("txtTrova"));
-  txtTrova->setAccessibleName(QStringLiteral("Testo da trovare"));
-  btnTrova = platform::button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), this);
-  lstRecords = new RecordList(look.itemWidth, this);
+  const FindRow find = buildFindRow(look.itemWidth, this);
+  txtTrova = find.txtTrova;
+  btnTrova = find.btnTrova;
+  lstRecords = find.lstRecords;
   if (look.countLabel) {
     lblTrovate = new QLabel(QStringLiteral("Il presente elenco contiene 0 schede."), this);
     lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
@@ -195,8 +207,6 @@ ListPanel::ListPanel(const Look& look, QWidget* parent) : QWidget(parent), print
   btnChiudi = platform::button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
   for (QPushButton* b : {btnTrova, btnStampa, btnChiudi}) platform::pressOnEnter(b);
 
-  // Enter in the find text moves to "Trova" without pressing it.
-  platform::enterMovesFocus(txtTrova, btnTrova);
   platform::on(btnTrova, &QPushButton::clicked, this, &ListPanel::btnTrovaClick);
   platform::on(btnStampa, &QPushButton::clicked, this, &ListPanel::btnStampaClick);
 
@@ -204,10 +214,10 @@ ListPanel::ListPanel(const Look& look, QWidget* parent) : QWidget(parent), print
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(lblRigo01);
   layout->addWidget(lblRigo02);
-  auto* find = new QHBoxLayout;
-  find->addWidget(txtTrova, 1);
-  find->addWidget(btnTrova);
-  layout->addLayout(find);
+  auto* findRow = new QHBoxLayout;
+  findRow->addWidget(txtTrova, 1);
+  findRow->addWidget(btnTrova);
+  layout->addLayout(findRow);
   layout->addWidget(lstRecords, 1);
   layout->addWidget(lblRigo03);
   auto* bottom = new QHBoxLayout;
@@ -226,7 +236,7 @@ ListPanel::ListPanel(const Look& look, QWidget* parent) : QWidget(parent), print
   setTabOrder(btnStampa, btnChiudi);
 }
 
-QString& ListPanel::lastFindText() const { return lastFindTexts()[QByteArray(window()->metaObject()->className())]; }
+QString& ListPanel::lastFindText() const { return families::lastFindText(window()); }
 
 void ListPanel::forgetFind() {
   lastFindText().clear();
@@ -234,12 +244,7 @@ void ListPanel::forgetFind() {
 }
 
 void ListPanel::btnTrovaClick() {
-  if (lstRecords->count() == 0) {
-    platform::showMessage(window(), emptyListMessage());
-    return;
-  }
-  const int row = findNextInList(lstRecords->lines(), lstRecords->currentRow(), txtTrova->text(), lastFindText());
-  lstRecords->setCurrentRow(row);
+  if (!findNextLine({txtTrova, btnTrova, lstRecords}, window())) platform::showMessage(window(), emptyListMessage());
 }
 
 void ListPanel::btnStampaClick() {

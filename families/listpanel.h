@@ -65,6 +65,26 @@ private:
 // A line of instructions or a notice of the list windows.
 QLabel* instructionLabel(const QString& objectName, const QString& text, QWidget* parent);
 
+// The find row and the list of a list page: `txtTrova`, "Trova" and `lstRecords`, made one
+// after the other in `parent` (so that Tab goes from one to the next), Enter in the find text
+// moving to "Trova" without pressing it. The list page below and the invoice summaries build
+// theirs with it.
+struct FindRow {
+  QLineEdit* txtTrova;
+  QPushButton* btnTrova;
+  RecordList* lstRecords;
+};
+FindRow buildFindRow(int itemWidth, QWidget* parent);
+
+// The last find text of a window's class (one per class, not per window): windows of a class
+// are made anew for each use and share what was last looked for.
+QString& lastFindText(const QWidget* window);
+
+// "Trova": selects the next line of the list holding the find text, after the selected one,
+// as FindNextInList does with the last find text of `window`'s class. False, with nothing
+// done, when the list is empty (the caller tells the user).
+bool findNextLine(const FindRow& row, const QWidget* window);
+
 // The list page (`panContainer`): `txtTrova` and "Trova", the list, the optional count
 // label `lblTrovate`, "Stampa" and "Chiudi", and the three instruction lines.
 class ListPanel : public QWidget {

@@ -1,5 +1,6 @@
 #include "families/pagedrows.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,28 +26,44 @@ QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))
 
 PagedRows::PagedRows(const PagedRowsTable& table, const FieldBindings& bindings, platform::StatusHint* hints,
                      QWidget* parent)
-    : QWidget(parent), table_(table) {
+    : PagedRows(table, parent) {
+  build(&bindings, hints);
+}
+
+PagedRows::PagedRows(const PagedRowsTable& table, QWidget* parent) : QWidget(parent), table_(table) {
   const int count = table_.last - table_.first + 1;
   if (count < 1 || table_.columns.empty()) throw std::invalid_argument("paged rows without rows or columns");
   if (table_.perPage <= 0) table_.perPage = count;
   if (count % table_.perPage != 0) throw std::invalid_argument("paged rows that do not fill their pages");
   byColumn_.assign(table_.columns.size(), std::vector<QWidget*>(std::size_t(count), nullptr));
+}
+
+void PagedRows::build(const FieldBindings* bindings, platform::StatusHint* hints) {
+  bindings_ = bindings;
+  const int count = table_.last - table_.first + 1;
+  const bool grid = table_.grid.used;
   if (hints) hints->clearOn(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(4);
+  layout->setSpacing(grid ? table_.grid.spacing : 4);
   auto* stack = new QWidget(this);
   auto* stackLayout = new QGridLayout(stack);
   stackLayout->setContentsMargins(0, 0, 0, 0);
   for (int p = 1; p <= count / table_.perPage; ++p) {
-    QWidget* page = buildPage(p, bindings, hints);
+    QWidget* page = grid ? buildGridPage(p, hints) : buildPage(p, *bindings, hints);
     stackLayout->addWidget(page, 0, 0);
     pages_.push_back(page);
   }
+  layout->addWidget(stack);
+  if (grid) {
+    // The rows outside the pager follow right under the pages; each row took its Enter chain
+    // when it was built, and the Tab order is the order the controls joined the window.
+    showPage(1);
+    return;
+  }
   // The pages keep their rows together, the pager right under them; what height is left
   // stays below.
-  layout->addWidget(stack);
   if (table_.pager.back) layout->addWidget(buildPager(hints));
   layout->addStretch(1);
 
@@ -91,6 +108,112 @@ QWidget* PagedRows::buildControl(const RowColumn& column, int row, const FieldBi
   control->setObjectName(binding->control);
   control->setAccessibleName(name + QStringLiteral(" %1").arg(row));
   return control;
+}
+
+QWidget* PagedRows::buildGridPage(int page, platform::StatusHint* hints) {
+  auto* panel = new QWidget(this);
+  if (table_.pagePanel) panel->setObjectName(QString::fromLatin1(table_.pagePanel) + two(page));
+  if (hints) hints->clearOn(panel);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(2);
+  const int fields = int(table_.columns.size());
+  // The number, the fields, the button.
+  if (QLayout* header = buildPageHeader(page, panel)) grid->addLayout(header, 0, 0, 1, fields + 2);
+
+  // The captions, over their columns; a column of width 0 takes no share of the width left.
+  int c = 1;
+  for (const RowColumn& spec : table_.columns) {
+    auto* caption = new QLabel(QString::fromUtf8(spec.caption), panel);
+    caption->setFont(platform::font(QStringLiteral("Verdana"), table_.grid.captionPoints));
+    platform::setTextColour(caption, table_.grid.captionColour);
+    caption->setAlignment(spec.align | Qt::AlignBottom);
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    grid->addWidget(caption, 1, c);
+    grid->setColumnStretch(c, spec.width);
+    ++c;
+  }
+  const int firstRow = table_.first + (page - 1) * table_.perPage;
+  for (int i = 0; i < table_.perPage; ++i) buildGridRow(firstRow + i, panel, grid, i + 2, hints);
+  grid->setRowStretch(table_.perPage + 2, 1);
+  return panel;
+}
+
+void PagedRows::buildGridRow(int row, QWidget* panel, QGridLayout* grid, int gridRow, platform::StatusHint* hints) {
+  const QString nn = two(row);
+  auto* number = new QLabel(QStringLiteral("%1.").arg(row), panel);
+  number->setObjectName(QString::fromLatin1(table_.grid.numberStem) + nn);
+  number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Every number as wide as the last, measured once: the rows share their font.
+  if (numberWidth_ < 0) numberWidth_ = number->fontMetrics().horizontalAdvance(QStringLiteral("%1.").arg(table_.last)) + 2;
+  number->setMinimumWidth(numberWidth_);
+  platform::setTextColour(number, table_.grid.numberColour);
+  number->setAttribute(Qt::WA_TransparentForMouseEvents);
+  grid->addWidget(number, gridRow, 0);
+
+  const int fields = int(table_.columns.size());
+  QList<QWidget*> along;
+  for (int c = 0; c < fields; ++c) {
+    QWidget* control = buildCell(c, row, panel, grid, gridRow, c + 1);
+    byColumn_[std::size_t(c)][std::size_t(row - table_.first)] = control;
+    if (!qobject_cast<QLabel*>(control)) {
+      order_ << control;
+      along << control;
+    }
+    watchStale(table_.columns[std::size_t(c)], control, row);
+  }
+
+  if (const RowButton& spec = table_.button; spec.stem) {
+    auto* button = new platform::PictureButton(QString::fromLatin1(spec.stem) + nn, QString::fromLatin1(spec.picture),
+                                               spec.size, QString::fromUtf8(spec.accessible).arg(row), panel);
+    // A picture: clicking it leaves the focus where it is, and the mouse over it goes no
+    // further, to the page behind, whose background would empty the status text.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAttribute(Qt::WA_NoMousePropagation);
+    if (hints) hints->add(button, QString::fromUtf8(spec.hint));
+    platform::on(button, &QAbstractButton::clicked, this, [this, row] { emit rowButtonClicked(row); });
+    grid->addWidget(button, gridRow, fields + 1, Qt::AlignCenter);
+  }
+  if (table_.enter == RowsEnter::AlongRow) new platform::EnterChain(along, false, this);
+  else if (table_.enter == RowsEnter::Ring) throw std::invalid_argument("rows in one grid ring no Enter");
+  rowBuilt(row);
+}
+
+void PagedRows::watchStale(const RowColumn& column, QWidget* control, int row) {
+  if (column.stale == RowColumn::Stale::Nothing) return;
+  const int stale = column.stale == RowColumn::Stale::Row ? row : 0;
+  // However it changes (a key, a paste, a click, a screen reader's action), not when the
+  // program writes it: a record loaded, the clear, a calculation keep the figures they bring.
+  const auto empty = [this, stale] {
+    if (!platform::programWriting()) emptyStale(stale);
+  };
+  if (auto* box = qobject_cast<QAbstractButton*>(control))
+    platform::on(box, &QAbstractButton::toggled, this, empty);
+  else if (auto* edit = qobject_cast<QLineEdit*>(control))
+    platform::on(edit, &QLineEdit::textChanged, this, empty);
+}
+
+QLayout* PagedRows::buildPageHeader(int, QWidget*) { return nullptr; }
+
+QWidget* PagedRows::buildCell(int column, int row, QWidget* panel, QGridLayout* grid, int gridRow, int gridColumn) {
+  const RowColumn& spec = table_.columns[std::size_t(column)];
+  if (!bindings_) throw std::invalid_argument("paged rows without the bindings of their cells");
+  QWidget* control = buildControl(spec, row, *bindings_, panel);
+  QWidget* cell = control;
+  if (spec.highlight)
+    cell = new platform::HighlightField(control, QStringLiteral("eff") + QString::fromLatin1(spec.stem) + two(row), panel);
+  grid->addWidget(cell, gridRow, gridColumn);
+  return control;
+}
+
+void PagedRows::rowBuilt(int) {}
+
+void PagedRows::emptyStale(int) {}
+
+void PagedRows::addOutside(QWidget* row, const QList<QWidget*>& fields) {
+  static_cast<QVBoxLayout*>(layout())->addWidget(row);
+  order_ << fields;
 }
 
 QWidget* PagedRows::buildPage(int page, const FieldBindings& bindings, platform::StatusHint* hints) {
@@ -204,6 +327,16 @@ QString PagedRows::pageText(int page) const { return QString::fromUtf8(table_.pa
 void PagedRows::showPage(int page) {
   if (page < 1 || page > pageCount()) return;
   for (int p = 1; p <= pageCount(); ++p) pages_[std::size_t(p - 1)]->setVisible(p == page);
+  current_ = page;
+  if (pageLabel_) pageLabel_->setText(pageText(page));
+}
+
+void PagedRows::switchPage(int page, QWidget* focus) {
+  if (page < 1 || page > pageCount()) return;
+  pages_[std::size_t(page - 1)]->setVisible(true);
+  if (focus) focus->setFocus(Qt::OtherFocusReason);
+  for (int p = 1; p <= pageCount(); ++p)
+    if (p != page) pages_[std::size_t(p - 1)]->setVisible(false);
   current_ = page;
   if (pageLabel_) pageLabel_->setText(pageText(page));
 }

@@ -1,10 +1,20 @@
 #pragma once
 // Paged rows: numbered rows of fields generated from a table of columns (the services,
-// therapies and clinical notes of a patient), shown a page at a time with a pager. Every control is the one its record field is bound to (`txtDataPrest17`
-// for DataPrest17), limited to the field's capacity, showing the binding's cleared text,
-// and read by a screen reader as "Caption: n" ("Data: 17").
+// therapies and clinical notes of a patient, the article lines of a document), shown a page
+// at a time with a pager. Every control is the one its record field is bound to
+// (`txtDataPrest17` for DataPrest17), limited to the field's capacity, showing the binding's
+// cleared text, and read by a screen reader as "Caption: n" ("Data: 17").
+//
+// A member that draws its own cells (the document lines: edits on their highlights, amounts on
+// tinted boxes, a mark joining the Tab order late) derives from PagedRows, lays each page out as
+// one grid (`PagedRowsTable::grid`) and builds its cells, the header of its pages and the rules
+// of a finished row through the virtual steps below; the family keeps the pages, the numbers,
+// the captions, the button at the end of each row, Enter along a row, the stale-value rule and
+// the rows outside the pager (the totals).
 
+#include <QColor>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -12,7 +22,9 @@
 #include "families/fieldbindings.h"
 #include "families/fieldinput.h"
 
+class QGridLayout;
 class QLabel;
+class QLayout;
 class QPushButton;
 namespace platform {
 class StatusHint;
@@ -30,6 +42,30 @@ struct RowColumn {
   bool highlight = false;       // stands on its highlight rectangle `eff<stem>NN`
   const char* accessible = nullptr;  // what a screen reader calls it when there is no caption
   const char* usual = nullptr;  // the text it usually holds at its longest, always shown whole
+  // What a change of its control (typed, pasted, toggled; not the program's own writes) makes
+  // stale: nothing, its row's figures and those outside the rows, or only those outside.
+  enum class Stale { Nothing, Row, Outside } stale = Stale::Nothing;
+};
+
+// A button closing every row (the article picker of a document line): a picture taking no
+// focus, named stem + the row's number ("impMag07"), read as `accessible` with the number.
+struct RowButton {
+  const char* stem = nullptr;  // nullptr: no button
+  const char* picture = "";
+  QSize size = {};
+  const char* accessible = "";  // "Importa un articolo nella riga %1"
+  const char* hint = "";
+};
+
+// The look of pages laid out as one grid each: the page's header across the top, the captions
+// under it, then the rows, each after its number and before its button.
+struct RowsGrid {
+  bool used = false;
+  const char* numberStem = "";  // the numbers' labels: "lblNum" makes lblNum01 ...
+  QColor numberColour = {};
+  QColor captionColour = {};
+  int captionPoints = 12;        // the captions' size, in Verdana
+  int spacing = 6;               // between the pages and the rows outside them
 };
 
 // Where Enter in a field of the rows takes the focus.
@@ -61,6 +97,8 @@ struct PagedRowsTable {
   int rowsPerColumn = 0;         // rows set side by side in columns of this many; 0: one column
   int rowsPerBlock = 0;          // blocks of this many rows split by a separator; 0: one block
   const char* note = nullptr;    // a line in italics under the rows of each page
+  RowButton button = {};
+  RowsGrid grid = {};
 };
 
 class PagedRows : public QWidget {
@@ -96,7 +134,35 @@ public:
   // The page label's text for a page.
   QString pageText(int page) const;
 
+  // Shows one page, gives `focus` (if any) the focus, and only then hides the others, so that
+  // a field left runs its leaving rule as the focus moves to `focus`.
+  void switchPage(int page, QWidget* focus);
+
+signals:
+  // The button of a row was clicked.
+  void rowButtonClicked(int row);
+
+protected:
+  // For a member drawing its own cells: nothing is built until it calls build().
+  PagedRows(const PagedRowsTable& table, QWidget* parent);
+  void build(const FieldBindings* bindings, platform::StatusHint* hints);
+  // A row outside the pager, below the pages (the totals); its focusable fields join order().
+  void addOutside(QWidget* row, const QList<QWidget*>& fields);
+
+  // The steps of a page laid out as one grid. The header across the top of a page (nullptr:
+  // none); the control of a column's row, laid out by the member at (gridRow, gridColumn) of
+  // `grid`; the rules of a row once its controls, its button and its Enter chain stand.
+  virtual QLayout* buildPageHeader(int page, QWidget* panel);
+  virtual QWidget* buildCell(int column, int row, QWidget* panel, QGridLayout* grid, int gridRow, int gridColumn);
+  virtual void rowBuilt(int row);
+  // Empties what a change in a row makes stale; row 0: only what stands outside the rows.
+  virtual void emptyStale(int row);
+
 private:
+  QWidget* buildGridPage(int page, platform::StatusHint* hints);
+  void buildGridRow(int row, QWidget* panel, QGridLayout* grid, int gridRow, platform::StatusHint* hints);
+  void watchStale(const RowColumn& column, QWidget* control, int row);
+
   QWidget* buildPage(int page, const FieldBindings& bindings, platform::StatusHint* hints);
   QWidget* buildControl(const RowColumn& column, int row, const FieldBindings& bindings, QWidget* parent);
   QWidget* buildPager(platform::StatusHint* hints);
@@ -109,6 +175,8 @@ private:
   QPushButton* back_ = nullptr;
   QPushButton* forward_ = nullptr;
   int current_ = 1;
+  const FieldBindings* bindings_ = nullptr;
+  int numberWidth_ = -1;  // of the numbers of rows in one grid
 };
 
 }  // namespace families

@@ -252,6 +252,106 @@ TEST_F(RegisterFamily, EnterInPagedRowsGoesAlongTheRowAndStopsAtItsEnd) {
   w.hide();
 }
 
+// A member drawing its rows as one grid a page: a description, a cost whose change makes its
+// row's figures stale, a done mark whose change makes only those outside the rows stale, a
+// button closing each row, and a row of its own below the pages.
+const common::RecordLayout& orderLayout() {
+  static const common::RecordLayout layout({
+      {QStringLiteral("Cosa01"), 20}, {QStringLiteral("Cosa02"), 20}, {QStringLiteral("Cosa03"), 20}, {QStringLiteral("Cosa04"), 20},
+      {QStringLiteral("Costo01"), 8}, {QStringLiteral("Costo02"), 8}, {QStringLiteral("Costo03"), 8}, {QStringLiteral("Costo04"), 8},
+      {QStringLiteral("Fatto01"), common::kYesNoCapacity}, {QStringLiteral("Fatto02"), common::kYesNoCapacity},
+      {QStringLiteral("Fatto03"), common::kYesNoCapacity}, {QStringLiteral("Fatto04"), common::kYesNoCapacity},
+  });
+  return layout;
+}
+
+const FieldBindings& orderBindings() {
+  static const FieldBindings bindings(orderLayout(), joined({rowsOf(edit("Cosa"), 1, 4), rowsOf(edit("Costo"), 1, 4),
+                                                             rowsOf(check("Fatto"), 1, 4)}));
+  return bindings;
+}
+
+class OrderRows : public PagedRows {
+public:
+  OrderRows()
+      : PagedRows({.columns = {{.stem = "Cosa", .caption = "Cosa:", .width = 3},
+                               {.stem = "Costo", .caption = "Costo:", .stale = RowColumn::Stale::Row},
+                               {.stem = "Fatto", .caption = "Fatto", .stale = RowColumn::Stale::Outside}},
+                   .first = 1,
+                   .last = 4,
+                   .perPage = 2,
+                   .pagePanel = "panOrdine",
+                   .enter = RowsEnter::AlongRow,
+                   .button = {.stem = "impRiga", .size = QSize(16, 16), .accessible = "Apri la riga %1"},
+                   .grid = {.used = true, .numberStem = "lblRiga"}},
+                  nullptr) {
+    build(&orderBindings(), nullptr);
+    outside = new QLineEdit(this);
+    outside->setObjectName(QStringLiteral("txtTotale"));
+    addOutside(outside, {outside});
+  }
+  QLineEdit* outside = nullptr;
+  std::vector<int> emptied;
+
+protected:
+  void emptyStale(int row) override { emptied.push_back(row); }
+};
+
+TEST_F(RegisterFamily, GridRowsCarryTheirNumbersAndAButtonPerRowThatReportsItsRow) {
+  OrderRows rows;
+  auto* number = rows.findChild<QLabel*>(QStringLiteral("lblRiga03"));
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->text(), QStringLiteral("3."));
+  auto* button = rows.findChild<QAbstractButton*>(QStringLiteral("impRiga03"));
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->accessibleName(), QStringLiteral("Apri la riga 3"));
+  EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+  EXPECT_TRUE(rows.page(2)->isAncestorOf(button));
+  std::vector<int> clicked;
+  QObject::connect(&rows, &PagedRows::rowButtonClicked, [&](int row) { clicked.push_back(row); });
+  button->click();
+  rows.findChild<QAbstractButton*>(QStringLiteral("impRiga01"))->click();
+  EXPECT_EQ(clicked, (std::vector<int>{3, 1}));
+  // The fields of a row, then the rows outside the pager, in the order; not the buttons.
+  ASSERT_EQ(rows.order().size(), 13);
+  EXPECT_EQ(rows.order()[3]->objectName(), QStringLiteral("txtCosa02"));
+  EXPECT_EQ(rows.order().last(), rows.outside);
+  EXPECT_EQ(rows.field(2, 4)->objectName(), QStringLiteral("chkFatto04"));
+}
+
+TEST_F(RegisterFamily, AChangeInAGridRowEmptiesWhatItMakesStaleButNotTheProgramsOwnWrites) {
+  OrderRows rows;
+  QTest::keyClicks(rows.field(1, 2), QStringLiteral("12"));
+  EXPECT_EQ(rows.emptied, (std::vector<int>{2, 2}));
+  rows.emptied.clear();
+  QTest::keyClicks(rows.field(0, 2), QStringLiteral("x"));  // the description makes nothing stale
+  static_cast<QCheckBox*>(rows.field(2, 3))->click();       // the mark: only what stands outside
+  EXPECT_EQ(rows.emptied, (std::vector<int>{0}));
+  rows.emptied.clear();
+  {
+    const platform::ProgramWrite write;
+    static_cast<QLineEdit*>(rows.field(1, 4))->setText(QStringLiteral("5"));
+    static_cast<QCheckBox*>(rows.field(2, 4))->setChecked(true);
+  }
+  EXPECT_TRUE(rows.emptied.empty());
+}
+
+TEST_F(RegisterFamily, SwitchingGridPagesShowsTheOneAskedAndGivesTheFocus) {
+  OrderRows rows;
+  rows.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&rows));
+  rows.field(0, 1)->setFocus();
+  rows.switchPage(2, rows.field(0, 3));
+  EXPECT_EQ(rows.currentPage(), 2);
+  EXPECT_TRUE(rows.page(1)->isHidden());
+  EXPECT_FALSE(rows.page(2)->isHidden());
+  EXPECT_EQ(QApplication::focusWidget(), rows.field(0, 3));
+  QTest::keyClick(rows.field(0, 3), Qt::Key_Return);  // Enter goes along the row
+  EXPECT_EQ(QApplication::focusWidget(), rows.field(1, 3));
+  rows.switchPage(3, nullptr);  // no such page: nothing
+  EXPECT_EQ(rows.currentPage(), 2);
+}
+
 TEST_F(RegisterFamily, AScreenReaderReadsThePositionWithItsValueAsTheCardsAreBrowsed) {
   Letter w;
   w.ensureBuilt();
