@@ -2,14 +2,20 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/singlecopy.h"
 #include "app/startup.h"
+#include "common/folderlock.h"
+#include "common/programfolder.h"
 #include "platform/application.h"
 #include "platform/registry.h"
 
 int main(int argc, char** argv) {
   platform::prepareFramework();
   platform::Application application(argc, argv);
+  // As main() does: the program folder's lock first.
+  const common::ProgramFolderLock lock(common::programFolder());
   platform::prepareApplication(application);
+  if (!app::mayStart(lock, app::Telling::StandardErrorOnly)) return app::kSecondCopyExitCode;
   app::startUp();
   QWidget* login = platform::StartupRegistry::find(QStringLiteral("frmPassword"));
   QTimer poll;
