@@ -45,17 +45,6 @@ QString s(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // ---- the messages the user reads -----------------------------------------------------------
 
-const QString kArchiveMessage = s(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi "
-    "di scrittura nella cartella di installazione del programma.");
-const QString kNotExported = kArchiveMessage + s(
-    "\n\r\n\rLe schede non sono state esportate perché l'archivio non è stato letto per intero: il file di Excel "
-    "esistente non è stato modificato.");
-const QString kQuestionBefore = s(
-    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
-    "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-const QString kQuestionAfter =
-    s("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
 const QString kEmptyList = s("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 // ---- prescriptions on bytes ----------------------------------------------------------------
@@ -135,12 +124,6 @@ using namespace clinical_test;
 // with the year 2024 open.
 class PrescriptionLists : public ClinicalLists<PrescriptionList> {
 protected:
-  QLabel* fileLabel() const { return editor->lblFile; }
-
-  bool exportYear(const std::function<void(TfrmExpPrescrizioni&)>& script) {
-    return run<TfrmExpPrescrizioni>([&] { click("cmdEsporta"); }, script);
-  }
-
   using ClinicalLists::list;
   static RecordList* list(TfrmTrovaPrescrizioni& w) { return w.panContainer->lstRecords; }
   static void find(TfrmTrovaPrescrizioni& w, const QString& text) {
@@ -557,62 +540,11 @@ TEST_F(PrescriptionLists, APrescriptionThatCanNoLongerBeReadWholeLoadsNothing) {
 
 // ---- an archive that cannot be read ----------------------------------------------------------
 
-struct Unreadable {
-  const char* name;
-  // Puts an archive that cannot be opened where the editor's lblFile points; returns the path
-  // for lblFile.
-  QString (*make)(const testing_support::TempProgramFolder& folder);
-};
-
-void PrintTo(const Unreadable& c, std::ostream* out) { *out << c.name; }
-
-class UnreadablePrescriptions : public PrescriptionLists, public ::testing::WithParamInterface<Unreadable> {
-protected:
-  void SetUp() override { fileLabel()->setText(GetParam().make(folder)); }
-};
-
-TEST_P(UnreadablePrescriptions, TheSearchSaysSoAndKeepsItsCriteria) {
-  search([](TfrmTrovaPrescrizioni& w) {
-    criterion(w, "txtPaziente")->setText(s("rossi"));
-    QTest::mouseClick(w.btnCerca, Qt::LeftButton);
-    EXPECT_TRUE(w.panAvvio->isVisible());
-    EXPECT_FALSE(w.panContainer->isVisible());
-    EXPECT_EQ(criterion(w, "txtPaziente")->text(), s("rossi"));
-  });
-  EXPECT_EQ(testing_support::boxesShown(modal), QStringList{s("messaggio: ") + kArchiveMessage});
-}
-
-TEST_P(UnreadablePrescriptions, TheExportSaysSoAndWritesNothing) {
-  const QByteArray earlier = "<html>Archivio_Prescrizioni.xls: the earlier export, every prescription \xE8</html>";
-  folder.write(s("Archivio_Prescrizioni.xls"), earlier);
-  const QStringList entries = folder.entries();
-  const bool closed = exportYear([&](TfrmExpPrescrizioni& w) {
-    modal.answerBoxes({Answer::Yes, Answer::Yes});  // any question would be answered Yes
-    QTest::mouseClick(w.cmdEsporta(), Qt::LeftButton);
-  });
-  EXPECT_FALSE(closed);
-  ASSERT_EQ(modal.asked().size(), 3u);  // the window, and two boxes
-  EXPECT_EQ(modal.asked()[1].text, kArchiveMessage);
-  EXPECT_EQ(modal.asked()[2].kind, BoxKind::Plain);
-  EXPECT_EQ(modal.asked()[2].text, kNotExported);
-  EXPECT_TRUE(sameBytes(folder.read(s("Archivio_Prescrizioni.xls")), earlier));
-  EXPECT_EQ(folder.entries(), entries);
-  EXPECT_TRUE(modal.opened().isEmpty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    PrescriptionLists, UnreadablePrescriptions,
-    ::testing::Values(Unreadable{"aFolderInTheYearsPlace",
-                                 [](const testing_support::TempProgramFolder& folder) {
-                                   const QString path = folder.path(QStringLiteral("2024.med"));
-                                   EXPECT_TRUE(QDir().mkpath(path));
-                                   return path;
-                                 }},
-                      Unreadable{"aYearInAFolderThatIsGone",
-                                 [](const testing_support::TempProgramFolder& folder) {
-                                   return folder.path(QStringLiteral("manca/2024.med"));
-                                 }}),
-    [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.name); });
+// The search and the export over an archive that cannot be read, shared with the reports.
+using UnreadablePrescriptions =
+    ::testing::Types<Unreadable<PrescriptionList, AFolderInTheYearsPlace>,
+                     Unreadable<PrescriptionList, AYearInAFolderThatIsGone>>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Prescrizioni, UnreadableArchive, UnreadablePrescriptions, UnreadableName);
 
 // ---- the export ------------------------------------------------------------------------------
 
@@ -735,7 +667,7 @@ TEST_F(PrescriptionLists, TheExportWritesTheYearOpenInTheEditorWholeAndEscaped) 
     EXPECT_TRUE(w.isVisible());  // the window stays open
   });
   EXPECT_FALSE(closed);
-  EXPECT_EQ(modal.boxTexts(), (QStringList{kQuestionBefore, kQuestionAfter}));
+  EXPECT_EQ(modal.boxTexts(), (QStringList{kExportQuestionBefore, kExportQuestionAfter}));
   EXPECT_EQ(modal.opened(),
             QStringList{QLatin1Char('"') + folder.path(s("Archivio_Prescrizioni.xls")) + QLatin1Char('"')});
   EXPECT_TRUE(sameBytes(
@@ -752,20 +684,6 @@ TEST_F(PrescriptionLists, TheExportWritesTheYearOpenInTheEditorWholeAndEscaped) 
   EXPECT_EQ(folder.entries(), (QStringList{s("2023.med"), s("2024.med"), s("Archivio_Prescrizioni.xls")}));
 }
 
-TEST_F(PrescriptionLists, TheExportOfAYearWithoutPrescriptionsWritesTenEmptyRows) {
-  exportYear([&](TfrmExpPrescrizioni& w) {
-    EXPECT_EQ(w.rowCount(), 10);
-    EXPECT_TRUE(w.cell(0, 0).isEmpty());
-    modal.answerBoxes({Answer::Yes, Answer::No});
-    QTest::mouseClick(w.cmdEsporta(), Qt::LeftButton);
-  });
-  EXPECT_TRUE(folder.exists(s("2024.med")));  // created empty
-  EXPECT_TRUE(sameBytes(folder.read(s("Archivio_Prescrizioni.xls")),
-                        kOpening + headerRow() + dataRow(QList<QByteArray>(24)).repeated(10) + kClosing));
-  EXPECT_EQ(modal.boxTexts(), (QStringList{kQuestionBefore, kQuestionAfter}));
-  EXPECT_TRUE(modal.opened().isEmpty());
-}
-
 TEST_F(PrescriptionLists, NoToTheFirstQuestionWritesNothing) {
   store(fourPrescriptions());
   exportYear([&](TfrmExpPrescrizioni& w) {
@@ -773,30 +691,12 @@ TEST_F(PrescriptionLists, NoToTheFirstQuestionWritesNothing) {
     QTest::mouseClick(w.cmdEsporta(), Qt::LeftButton);
   });
   EXPECT_FALSE(folder.exists(s("Archivio_Prescrizioni.xls")));
-  EXPECT_EQ(modal.boxTexts(), QStringList{kQuestionBefore});
-}
-
-TEST_F(PrescriptionLists, TheExportsHelpNamesThePrescriptions) {
-  QString title, text;
-  exportYear([&](TfrmExpPrescrizioni& w) {
-    modal.onDialog([&](QDialog& dialog) {
-      auto& help = static_cast<TfrmGuida&>(dialog);
-      title = help.lblTitolo->text();
-      text = help.txtGuida->toPlainText();
-      return int(QDialog::Rejected);
-    });
-    QTest::mouseClick(w.cmdGuida(), Qt::LeftButton);
-    EXPECT_EQ(w.panInfo()->text(), s("Esportazione archivio in Microsoft Excel."));
-  });
-  EXPECT_EQ(title, s("Esportazione archivio prescrizioni in Microsoft Excel."));
-  EXPECT_EQ(text,
-            s("Il pulsante Esporta archivio consente di esportare le schede dell'archivio delle prescrizioni in un "
-              "foglio di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire "
-              "i file in formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office).\n\n"
-              "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. "
-              "Questa operazione crea in tempo reale un file in formato XLS contenente le schede in archivio, che "
-              "potrà essere aperto immediatamente rispondendo affermativamente al messaggio di domanda che appare.\n\n"
-              "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi."));
+  EXPECT_EQ(modal.boxTexts(), QStringList{kExportQuestionBefore});
 }
 
 }  // namespace
+
+// Ten empty rows of 24 cells between the header row and the end of the table.
+QByteArray clinical_test::PrescriptionList::emptyYearExport() {
+  return kOpening + headerRow() + dataRow(QList<QByteArray>(24)).repeated(10) + kClosing;
+}
