@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +28,7 @@
 #include "common/recordarchive.h"
 #include "dialogs/tfrmguida.h"
 #include "domain/listlines.h"
+#include "platform/input.h"
 #include "platform/modal.h"
 #include "platform/widgets.h"
 #include "shell/tfrmavvio.h"
@@ -57,6 +59,15 @@ inline const QString kExportQuestionBefore = QString::fromUtf8(
 inline const QString kExportQuestionAfter = QString::fromUtf8(
     "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
 
+// A criterion of the search in the Enter order: its edit, its caption's name and text, and its
+// highlight's name.
+struct CriterionCase {
+  const char* edit;
+  const char* caption;
+  const char* captionText;
+  const char* highlight;
+};
+
 // The prescriptions, in "<year>.med".
 struct PrescriptionList {
   using Editor = TfrmPrescrizioni;
@@ -65,6 +76,22 @@ struct PrescriptionList {
   static constexpr char kEditor[] = "frmPrescrizioni";
   static constexpr char kExtension[] = ".med";
   static constexpr int kRecordSize = clinical::kPrescriptionRecordSize;
+  static constexpr char kSearchTitle[] = " Trova prescrizioni in archivio";
+  static constexpr char kSearchWindow[] = "TfrmTrovaPrescrizioni";
+  static constexpr char kTag[] = "prescrizioni";
+  // Each caption and its highlight share the number of the criterion, wherever it stands.
+  static inline const std::vector<CriterionCase> kCriteria = {
+      {"txtNumFatt", "lblCampo01", "Prescrizione n.", "effCampo01"},
+      {"txtTipologia", "lblCampo02", "Tipologia prescrizione:", "effCampo02"},
+      {"txtData", "lblCampo09", "Data emissione:", "effCampo09"},
+      {"txtQuesito", "lblCampo10", "Quesito diagnostico:", "effCampo10"},
+      {"txtPaziente", "lblCampo05", "Paziente:", "effCampo05"},
+      {"txtCodFisc", "lblCampo06", "Codice fiscale paziente:", "effCampo06"},
+      {"txtTessera", "lblCampo07", "Tessera sanitaria n.", "effCampo07"},
+      {"txtAsl", "lblCampo08", "ASL di provenienza:", "effCampo08"},
+      {"txtMedico", "lblCampo03", "Medico:", "effCampo03"},
+      {"txtCodFiscMed", "lblCampo04", "Codice fiscale medico:", "effCampo04"},
+  };
   static constexpr char kExportFile[] = "Archivio_Prescrizioni.xls";
   static constexpr char kEarlierExport[] =
       "<html>Archivio_Prescrizioni.xls: the earlier export, every prescription \xE8</html>";
@@ -97,6 +124,21 @@ struct ReportList {
   static constexpr char kEditor[] = "frmReferti";
   static constexpr char kExtension[] = ".ref";
   static constexpr int kRecordSize = clinical::kReportRecordSize;
+  static constexpr char kSearchTitle[] = " Trova referti in archivio";
+  static constexpr char kSearchWindow[] = "TfrmTrovaReferti";
+  static constexpr char kTag[] = "referti";
+  static inline const std::vector<CriterionCase> kCriteria = {
+      {"txtNumFatt", "lblCampo01", "Referto n.", "effNumFatt"},
+      {"txtTipologia", "lblCampo02", "Tipologia prestazione:", "effTipologia"},
+      {"txtPaziente", "lblCampo03", "Cognome e nome Paziente:", "effPaziente"},
+      {"txtCodFisc", "lblCampo04", "Codice fiscale:", "effCodFisc"},
+      {"txtData", "lblCampo05", "Data emissione (gg/mm/aaaa):", "effData"},
+      {"txtEstremiRic", "lblCampo06", "Estremi richiesta:", "effEstremiRic"},
+      {"txtMedicoRic", "lblCampo07", "Medico richiedente:", "effMedicoRic"},
+      {"txtTessera", "lblCampo08", "Tessera sanitaria n.", "effTessera"},
+      {"txtAsl", "lblCampo09", "ASL di provenienza:", "effAsl"},
+      {"txtMedicoRef", "lblCampo10", "Medico refertatore:", "effMedicoRef"},
+  };
   static constexpr char kExportFile[] = "Referti.xls";
   static constexpr char kEarlierExport[] = "<html>Referti.xls: the earlier export, every report \xE8</html>";
   // The export of a year without reports from its table on, ten empty rows.
@@ -223,6 +265,40 @@ TYPED_TEST_P(ClinicalLists, OnlyTheEditorsOwnTagFillsTheEditor) {
   EXPECT_TRUE(this->modal.boxTexts().isEmpty());
 }
 
+TYPED_TEST_P(ClinicalLists, TheCriteriaTheirCaptionsHighlightsAndEnterRing) {
+  using M = TypeParam;
+  using Search = typename M::Search;
+  this->search([](Search& w) {
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8(M::kSearchTitle));
+    EXPECT_EQ(w.size(), QSize(862, 560));
+    EXPECT_EQ(w.lblMemory->text(), QString::fromLatin1(M::kTag));
+    ASSERT_EQ(w.lblCampo.size(), qsizetype(M::kCriteria.size()));
+    const CriterionCase& first = M::kCriteria.front();
+    EXPECT_EQ(w.focusWidget(), TestFixture::criterion(w, first.edit));
+    for (std::size_t i = 0; i < M::kCriteria.size(); ++i) {
+      const CriterionCase& c = M::kCriteria[i];
+      SCOPED_TRACE(c.edit);
+      QLineEdit* edit = TestFixture::criterion(w, c.edit);
+      EXPECT_EQ(w.focusWidget(), edit);
+      auto* caption = w.template findChild<QLabel*>(QString::fromLatin1(c.caption));
+      ASSERT_TRUE(caption);
+      EXPECT_EQ(caption, w.lblCampo[qsizetype(i)]);  // the captions in the Enter order
+      EXPECT_EQ(caption->text(), QString::fromUtf8(c.captionText));
+      EXPECT_EQ(caption->buddy(), edit);
+      auto* highlight = w.template findChild<QFrame*>(QString::fromLatin1(c.highlight));
+      ASSERT_TRUE(highlight);
+      auto* field = qobject_cast<platform::HighlightField*>(highlight->parentWidget());
+      ASSERT_TRUE(field);
+      EXPECT_EQ(field->field(), edit);
+      EXPECT_EQ(edit->maxLength(), 32767);  // no maximum length
+      QTest::keyClick(edit, Qt::Key_Return);
+    }
+    EXPECT_EQ(w.focusWidget(), TestFixture::criterion(w, first.edit));  // the last back to the first
+    EXPECT_TRUE(w.panAvvio->isVisible());                               // Enter never searches
+  });
+  EXPECT_EQ(this->modal.dialogsShown(), QStringList{QString::fromLatin1(M::kSearchWindow)});
+}
+
 TYPED_TEST_P(ClinicalLists, TheExportOfAYearWithoutRecordsWritesTenEmptyRows) {
   using M = TypeParam;
   this->exportYear([&](typename M::Export& w) {
@@ -255,7 +331,7 @@ TYPED_TEST_P(ClinicalLists, TheExportsHelpNamesItsRecords) {
   EXPECT_EQ(text, QString::fromUtf8(M::kHelpText));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(ClinicalLists, OnlyTheEditorsOwnTagFillsTheEditor,
+REGISTER_TYPED_TEST_SUITE_P(ClinicalLists, OnlyTheEditorsOwnTagFillsTheEditor, TheCriteriaTheirCaptionsHighlightsAndEnterRing,
                             TheExportOfAYearWithoutRecordsWritesTenEmptyRows, TheExportsHelpNamesItsRecords);
 
 // An archive that cannot be opened where the editor's lblFile points: a folder in the year's

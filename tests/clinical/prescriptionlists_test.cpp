@@ -138,48 +138,6 @@ protected:
   }
 };
 
-TEST_F(PrescriptionLists, TheCriteriaTheirCaptionsHighlightsAndEnterRing) {
-  search([](TfrmTrovaPrescrizioni& w) {
-    EXPECT_EQ(w.windowTitle(), s(" Trova prescrizioni in archivio"));
-    EXPECT_EQ(w.size(), QSize(862, 560));
-    EXPECT_EQ(w.lblMemory->text(), s("prescrizioni"));
-    // In the Enter order: the edit, its caption, and the number its caption and its highlight
-    // share.
-    struct Criterion {
-      const char* edit;
-      const char* caption;
-      const char* number;
-    };
-    const Criterion criteria[] = {
-        {"txtNumFatt", "Prescrizione n.", "01"},          {"txtTipologia", "Tipologia prescrizione:", "02"},
-        {"txtData", "Data emissione:", "09"},             {"txtQuesito", "Quesito diagnostico:", "10"},
-        {"txtPaziente", "Paziente:", "05"},               {"txtCodFisc", "Codice fiscale paziente:", "06"},
-        {"txtTessera", "Tessera sanitaria n.", "07"},     {"txtAsl", "ASL di provenienza:", "08"},
-        {"txtMedico", "Medico:", "03"},                   {"txtCodFiscMed", "Codice fiscale medico:", "04"},
-    };
-    EXPECT_EQ(w.focusWidget(), criterion(w, "txtNumFatt"));
-    for (const Criterion& c : criteria) {
-      SCOPED_TRACE(c.edit);
-      QLineEdit* edit = criterion(w, c.edit);
-      EXPECT_EQ(w.focusWidget(), edit);
-      auto* caption = w.findChild<QLabel*>(s("lblCampo") + s(c.number));
-      ASSERT_TRUE(caption);
-      EXPECT_EQ(caption->text(), s(c.caption));
-      EXPECT_EQ(caption->buddy(), edit);
-      auto* highlight = w.findChild<QFrame*>(s("effCampo") + s(c.number));
-      ASSERT_TRUE(highlight);
-      auto* field = qobject_cast<platform::HighlightField*>(highlight->parentWidget());
-      ASSERT_TRUE(field);
-      EXPECT_EQ(field->field(), edit);
-      EXPECT_EQ(edit->maxLength(), 32767);  // no maximum length
-      QTest::keyClick(edit, Qt::Key_Return);
-    }
-    EXPECT_EQ(w.focusWidget(), criterion(w, "txtNumFatt"));  // the tenth back to the first
-    EXPECT_TRUE(w.panAvvio->isVisible());                    // Enter never searches
-  });
-  EXPECT_EQ(modal.dialogsShown(), QStringList{s("TfrmTrovaPrescrizioni")});
-}
-
 // Four prescriptions whose numbers, once sorted, read 112, 12, 12/2025, 7.
 QList<QByteArray> fourPrescriptions() {
   return {

@@ -128,31 +128,6 @@ protected:
   }
 };
 
-TEST_F(ReportLists, TheSearchWindowsCriteriaCaptionsAndEnterRing) {
-  search([](TfrmTrovaReferti& w) {
-    EXPECT_EQ(w.windowTitle(), s(" Trova referti in archivio"));
-    EXPECT_EQ(w.size(), QSize(862, 560));
-    const char* captions[] = {"Referto n.",         "Tipologia prestazione:", "Cognome e nome Paziente:",
-                              "Codice fiscale:",    "Data emissione (gg/mm/aaaa):", "Estremi richiesta:",
-                              "Medico richiedente:", "Tessera sanitaria n.",  "ASL di provenienza:",
-                              "Medico refertatore:"};
-    ASSERT_EQ(w.lblCampo.size(), 10);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(w.lblCampo[i]->text(), s(captions[i]));
-    const char* order[] = {"txtNumFatt",    "txtTipologia", "txtPaziente", "txtCodFisc", "txtData",   "txtEstremiRic",
-                           "txtMedicoRic",  "txtTessera",   "txtAsl",      "txtMedicoRef", "txtNumFatt"};
-    EXPECT_EQ(w.focusWidget(), criterion(w, order[0]));
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-      QTest::keyClick(w.focusWidget(), Qt::Key_Return);
-      EXPECT_EQ(w.focusWidget(), criterion(w, order[i])) << order[i];
-    }
-    for (const char* highlight : {"effNumFatt", "effTipologia", "effPaziente", "effCodFisc", "effData",
-                                  "effEstremiRic", "effMedicoRic", "effTessera", "effAsl", "effMedicoRef"})
-      EXPECT_TRUE(w.findChild<QWidget*>(QString::fromLatin1(highlight))) << highlight;
-    EXPECT_TRUE(w.panAvvio->isVisible());  // Enter never searches
-  });
-  EXPECT_EQ(modal.dialogsShown(), QStringList{s("TfrmTrovaReferti")});
-}
-
 TEST_F(ReportLists, CriteriaAreLookedForInTheStoredTextsAsTyped) {
   store({
       report({{"NumFatt", s("21/2024")}, {"Data", s("03/02/2024")}, {"Paziente", s("  Rossi Mario  ")},
