@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clinical/clinicalwindows.h"
@@ -68,6 +69,17 @@ struct CriterionCase {
   const char* highlight;
 };
 
+// A line chosen in the search of the archive for the tags (by a double-click, or by Enter), the
+// position the editor shows afterwards, and what its controls show before and after the choice.
+using ControlTexts = std::vector<std::pair<const char*, QString>>;
+struct ChosenCase {
+  int row;
+  bool keyboard;
+  const char* position;
+  ControlTexts before;
+  ControlTexts after;
+};
+
 // The prescriptions, in "<year>.med".
 struct PrescriptionList {
   using Editor = TfrmPrescrizioni;
@@ -114,6 +126,10 @@ struct PrescriptionList {
                                                      {"referti", ""},        {"prescrizioni2", ""}, {"", ""}};
   static constexpr int kChosenLine = 4;
   static QList<QByteArray> archiveForTags();  // in the member's test file
+  // Its 13 lines, the fourth and fifth equal (prescriptions 5 and 13).
+  static constexpr int kListed = 13;
+  static inline const std::vector<int> kEqualRows = {3, 4};
+  static std::vector<ChosenCase> chosenCases();  // in the member's test file
 };
 
 // The medical reports, in "<year>.ref".
@@ -158,6 +174,10 @@ struct ReportList {
       {" referti ", "2"}, {"Referti", ""}, {"pazienti", ""}, {"", ""}};
   static constexpr int kChosenLine = 1;
   static QList<QByteArray> archiveForTags();  // in the member's test file
+  // Its four lines, all equal.
+  static constexpr int kListed = 4;
+  static inline const std::vector<int> kEqualRows = {0, 1, 2, 3};
+  static std::vector<ChosenCase> chosenCases();  // in the member's test file
 };
 
 template <class Member>
@@ -299,6 +319,40 @@ TYPED_TEST_P(ClinicalLists, TheCriteriaTheirCaptionsHighlightsAndEnterRing) {
   EXPECT_EQ(this->modal.dialogsShown(), QStringList{QString::fromLatin1(M::kSearchWindow)});
 }
 
+TYPED_TEST_P(ClinicalLists, AChosenLineLoadsExactlyItsOwnRecordOnceWithItsPosition) {
+  using M = TypeParam;
+  using Search = typename M::Search;
+  this->store(M::archiveForTags());
+  for (const ChosenCase& c : M::chosenCases()) {
+    SCOPED_TRACE(std::string(c.position) + (c.keyboard ? " (Enter)" : " (double-click)"));
+    // The editor shows another record before the chosen one arrives: the stored record
+    // replaces all of it.
+    for (const auto& [control, text] : c.before) this->put(control, text);
+    this->editor->lblPosizione->setText(QStringLiteral("9"));
+    int headerChanges = 0;
+    auto* header = qobject_cast<QLineEdit*>(this->editor->control(QStringLiteral("txtStudioMedico")));
+    ASSERT_TRUE(header);
+    const QMetaObject::Connection counting =
+        QObject::connect(header, &QLineEdit::textChanged, [&headerChanges] { ++headerChanges; });
+    const bool closed = this->search([&](Search& w) {
+      QTest::mouseClick(w.btnCerca, Qt::LeftButton);
+      families::RecordList* l = TestFixture::list(w.panContainer);
+      ASSERT_EQ(l->count(), M::kListed);
+      for (int row : M::kEqualRows) ASSERT_EQ(l->line(row), l->line(M::kEqualRows.front())) << row;
+      if (c.keyboard)
+        TestFixture::pressEnter(l, c.row);
+      else
+        TestFixture::doubleClick(l, c.row);
+    });
+    QObject::disconnect(counting);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(headerChanges, 1);  // written once, never its twin first
+    EXPECT_EQ(this->position(), QString::fromLatin1(c.position));
+    for (const auto& [control, text] : c.after) EXPECT_EQ(this->shown(control), text) << control;
+  }
+  EXPECT_TRUE(this->modal.boxTexts().isEmpty());
+}
+
 TYPED_TEST_P(ClinicalLists, TheExportOfAYearWithoutRecordsWritesTenEmptyRows) {
   using M = TypeParam;
   this->exportYear([&](typename M::Export& w) {
@@ -332,6 +386,7 @@ TYPED_TEST_P(ClinicalLists, TheExportsHelpNamesItsRecords) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(ClinicalLists, OnlyTheEditorsOwnTagFillsTheEditor, TheCriteriaTheirCaptionsHighlightsAndEnterRing,
+                            AChosenLineLoadsExactlyItsOwnRecordOnceWithItsPosition,
                             TheExportOfAYearWithoutRecordsWritesTenEmptyRows, TheExportsHelpNamesItsRecords);
 
 // An archive that cannot be opened where the editor's lblFile points: a folder in the year's

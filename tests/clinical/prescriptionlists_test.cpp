@@ -267,6 +267,68 @@ QList<QByteArray> thirteenPrescriptions() {
 // Thirteen prescriptions, the one from Milano fifth in the sorted list.
 QList<QByteArray> clinical_test::PrescriptionList::archiveForTags() { return thirteenPrescriptions(); }
 
+// The two equal lines, by a double-click and by Enter, each load their own prescription whole
+// (header, place and doctor too) over another one the editor shows, its own header and notes.
+std::vector<clinical_test::ChosenCase> clinical_test::PrescriptionList::chosenCases() {
+  struct Case {
+    int row;
+    bool keyboard;
+    const char* position;
+    const char* header;
+    const char* place;
+    const char* doctor;
+    const char* drug;
+    const char* file;
+  };
+  const Case cases[] = {
+      {3, false, "5", "Studio Alfa", "Torino", "Dott. Neri", "Amoxicillina 1 g", "ricetta_alfa.pdf"},
+      {4, false, "13", "Studio Beta", "Milano", "Dott.ssa Verdi", "Claritromicina 500 mg", "ricetta_beta.pdf"},
+      {3, true, "5", "Studio Alfa", "Torino", "Dott. Neri", "Amoxicillina 1 g", "ricetta_alfa.pdf"},
+      {4, true, "13", "Studio Beta", "Milano", "Dott.ssa Verdi", "Claritromicina 500 mg", "ricetta_beta.pdf"},
+  };
+  ControlTexts before;
+  for (const char* control : {"txtStudioMedico", "txtIntRigo03", "txtLuogo", "txtMedico", "txtEsenzione",
+                              "txtNota07", "lblDesc03"})
+    before.push_back({control, s("sullo schermo")});
+  std::vector<ChosenCase> out;
+  for (const Case& c : cases) {
+    const ControlTexts after = {
+        {"txtStudioMedico", s(c.header)},  // trimmed
+        {"txtIntRigo02", s("Via Roma 1")},
+        {"txtIntRigo03", s("")},
+        {"txtIntRigo04", s("Tel. 011 555")},
+        {"txtNumFatt", s("5")},
+        {"txtData", s("03/02/2024")},
+        {"txtLuogo", s(c.place)},
+        {"txtMedico", s(c.doctor)},
+        {"txtCodFiscMed", s("BNCLGU60A01L219X")},
+        {"txtTipologia", s("Farmaci")},
+        {"txtPriorita", s("B")},
+        {"txtQuesito", s("Faringite")},
+        {"txtPaziente", s("Rossi Mario")},
+        {"txtSesso", s("M")},
+        {"txtDataNasc", s("01/01/1980")},
+        {"txtCodFisc", s("RSSMRA80A01H501U")},
+        {"txtRecapito", s("333 1234567")},
+        {"txtTessera", s("80380001")},
+        {"txtAsl", s("TO3")},
+        {"txtIndirizzo", s("Via Po 3 10100 Torino TO")},
+        {"txtEsenzione", s("")},
+        {"txtPresc01", s(c.drug)},
+        {"txtQuant01", s("1")},
+        {"txtNota01", s("dopo i pasti")},
+        {"txtPresc07", s("Paracetamolo 500 mg")},
+        {"txtQuant07", s("2")},
+        {"txtNota07", s("")},
+        {"lblFile01", s(c.file)},
+        {"lblDesc01", s("Ricetta")},
+        {"lblDesc03", s("")},
+    };
+    out.push_back({c.row, c.keyboard, c.position, before, after});
+  }
+  return out;
+}
+
 namespace {
 
 // The tests both lists share, for the prescriptions.
@@ -339,86 +401,6 @@ TEST_F(PrescriptionLists, FindNextOnAnEmptyListSaysSo) {
   EXPECT_EQ(testing_support::boxesShown(modal), QStringList{s("messaggio: ") + kEmptyList});
   EXPECT_TRUE(folder.exists(s("2024.med")));  // a year without a file is created empty
   EXPECT_EQ(folder.read(s("2024.med")).size(), 0);
-}
-
-TEST_F(PrescriptionLists, AChosenLineLoadsExactlyItsOwnPrescriptionOnceWithItsPosition) {
-  store(thirteenPrescriptions());
-  struct Case {
-    int row;
-    bool keyboard;
-    const char* position;
-    const char* header;
-    const char* place;
-    const char* doctor;
-    const char* drug;
-    const char* file;
-  };
-  const Case cases[] = {
-      {3, false, "5", "Studio Alfa", "Torino", "Dott. Neri", "Amoxicillina 1 g", "ricetta_alfa.pdf"},
-      {4, false, "13", "Studio Beta", "Milano", "Dott.ssa Verdi", "Claritromicina 500 mg", "ricetta_beta.pdf"},
-      {3, true, "5", "Studio Alfa", "Torino", "Dott. Neri", "Amoxicillina 1 g", "ricetta_alfa.pdf"},
-      {4, true, "13", "Studio Beta", "Milano", "Dott.ssa Verdi", "Claritromicina 500 mg", "ricetta_beta.pdf"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.place) + (c.keyboard ? " (Enter)" : " (double-click)"));
-    // The editor shows another prescription, its own header and notes, before the chosen one
-    // arrives: the stored prescription replaces all of it.
-    for (const char* control : {"txtStudioMedico", "txtIntRigo03", "txtLuogo", "txtMedico", "txtEsenzione",
-                                "txtNota07", "lblDesc03"})
-      put(control, s("sullo schermo"));
-    editor->lblPosizione->setText(s("9"));
-    int headerChanges = 0;
-    auto* header = qobject_cast<QLineEdit*>(editor->control(s("txtStudioMedico")));
-    const QMetaObject::Connection counting =
-        QObject::connect(header, &QLineEdit::textChanged, [&headerChanges] { ++headerChanges; });
-
-    const bool closed = search([&](TfrmTrovaPrescrizioni& w) {
-      QTest::mouseClick(w.btnCerca, Qt::LeftButton);
-      ASSERT_EQ(list(w)->line(3), list(w)->line(4));
-      if (c.keyboard)
-        pressEnter(list(w), c.row);
-      else
-        doubleClick(list(w), c.row);
-    });
-    QObject::disconnect(counting);
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(headerChanges, 1);  // written once, never its twin first
-    EXPECT_EQ(position(), s(c.position));
-    const std::pair<const char*, QString> expected[] = {
-        {"txtStudioMedico", s(c.header)},  // trimmed
-        {"txtIntRigo02", s("Via Roma 1")},
-        {"txtIntRigo03", s("")},
-        {"txtIntRigo04", s("Tel. 011 555")},
-        {"txtNumFatt", s("5")},
-        {"txtData", s("03/02/2024")},
-        {"txtLuogo", s(c.place)},
-        {"txtMedico", s(c.doctor)},
-        {"txtCodFiscMed", s("BNCLGU60A01L219X")},
-        {"txtTipologia", s("Farmaci")},
-        {"txtPriorita", s("B")},
-        {"txtQuesito", s("Faringite")},
-        {"txtPaziente", s("Rossi Mario")},
-        {"txtSesso", s("M")},
-        {"txtDataNasc", s("01/01/1980")},
-        {"txtCodFisc", s("RSSMRA80A01H501U")},
-        {"txtRecapito", s("333 1234567")},
-        {"txtTessera", s("80380001")},
-        {"txtAsl", s("TO3")},
-        {"txtIndirizzo", s("Via Po 3 10100 Torino TO")},
-        {"txtEsenzione", s("")},
-        {"txtPresc01", s(c.drug)},
-        {"txtQuant01", s("1")},
-        {"txtNota01", s("dopo i pasti")},
-        {"txtPresc07", s("Paracetamolo 500 mg")},
-        {"txtQuant07", s("2")},
-        {"txtNota07", s("")},
-        {"lblFile01", s(c.file)},
-        {"lblDesc01", s("Ricetta")},
-        {"lblDesc03", s("")},
-    };
-    for (const auto& [control, text] : expected) EXPECT_EQ(shown(control), text) << control;
-  }
-  EXPECT_TRUE(modal.boxTexts().isEmpty());
 }
 
 TEST_F(PrescriptionLists, APrescriptionChosenInTheListIsSavedOverItsOwnRecord) {

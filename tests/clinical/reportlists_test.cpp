@@ -213,8 +213,14 @@ QList<QByteArray> fourTwins() {
           twin(" Roma ", {{"Emergenza", " S\xEC"}}), twin("Napoli", {{"Emergenza", "No"}})};
 }
 
-TEST_F(ReportLists, TheSearchLoadsExactlyTheChosenReportIntoTheEditor) {
-  store(fourTwins());
+}  // namespace
+
+// Four reports alike but for the place and the mark, the one from Milano second.
+QList<QByteArray> clinical_test::ReportList::archiveForTags() { return fourTwins(); }
+
+// Each of the four equal lines loads its own report: its place, its texts as stored, its
+// attachments trimmed, and its mark, the editor's box ticked the other way before.
+std::vector<clinical_test::ChosenCase> clinical_test::ReportList::chosenCases() {
   struct Case {
     int row;
     bool keyboard;
@@ -229,37 +235,25 @@ TEST_F(ReportLists, TheSearchLoadsExactlyTheChosenReportIntoTheEditor) {
       {3, true, "4", "Napoli", false},
       {0, true, "1", "Torino", true},
   };
+  std::vector<ChosenCase> out;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.place);
-    // The editor shows another report, ticked or not, before the chosen one arrives.
-    editor->lblPosizione->setText(QStringLiteral("9"));
-    qobject_cast<QCheckBox*>(editor->control(QStringLiteral("chkEmergenza")))->setChecked(!c.ticked);
-    const bool closed = search([&](TfrmTrovaReferti& w) {
-      QTest::mouseClick(w.btnCerca, Qt::LeftButton);
-      RecordList* l = list(w.panContainer);
-      ASSERT_EQ(l->count(), 4);
-      for (int i = 1; i < 4; ++i) EXPECT_EQ(l->line(i), l->line(0));
-      if (c.keyboard)
-        pressEnter(l, c.row);
-      else
-        doubleClick(l, c.row);
-    });
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(position(), QString::fromLatin1(c.position));
-    EXPECT_EQ(shown("txtLuogo"), s(c.place));
-    EXPECT_EQ(shown("txtPaziente"), s("  Rossi Mario  "));  // as stored, not trimmed
-    EXPECT_EQ(shown("txtSintomi"), s("Dolore toracico\r\nda due giorni\u00A0 ") + s(c.place));
-    EXPECT_EQ(shown("lblFile01"), s(c.place).trimmed() + s(".pdf"));  // attachments arrive trimmed
-    EXPECT_EQ(shown("lblDesc01"), s("ECG"));
-    EXPECT_EQ(ticked(), c.ticked);
+    const QString yes = s("Sì"), no = s("No");
+    out.push_back({c.row,
+                   c.keyboard,
+                   c.position,
+                   {{"chkEmergenza", c.ticked ? no : yes}, {"txtStudioMedico", s("sullo schermo")}},
+                   {
+                       {"txtStudioMedico", s("")},
+                       {"txtLuogo", s(c.place)},
+                       {"txtPaziente", s("  Rossi Mario  ")},  // as stored, not trimmed
+                       {"txtSintomi", s("Dolore toracico\r\nda due giorni\u00A0 ") + s(c.place)},
+                       {"lblFile01", s(c.place).trimmed() + s(".pdf")},  // attachments arrive trimmed
+                       {"lblDesc01", s("ECG")},
+                       {"chkEmergenza", c.ticked ? yes : no},
+                   }});
   }
-  EXPECT_TRUE(modal.boxTexts().isEmpty());
+  return out;
 }
-
-}  // namespace
-
-// Four reports alike but for the place and the mark, the one from Milano second.
-QList<QByteArray> clinical_test::ReportList::archiveForTags() { return fourTwins(); }
 
 namespace {
 
