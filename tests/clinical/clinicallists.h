@@ -1,8 +1,8 @@
 #pragma once
-// The prescription and report searches over the archive of the year open in their editors,
-// both members through one fixture: the picture menu and the member's editor as the start-up
-// creates them, the editor shown with the year 2024 open, and the search opened from the
-// editor's button or for another caller's tag. The tests the two share are typed over the
+// The prescription and report searches and exports over the archive of the year open in their
+// editors, both members through one fixture: the picture menu and the member's editor as the
+// start-up creates them, the editor shown with the year 2024 open, the search opened from the
+// editor's button or for another caller's tag, and the export from the editor's button. The tests the two share are typed over the
 // members; each member's test file instantiates them for its own member.
 
 #include <gtest/gtest.h>
