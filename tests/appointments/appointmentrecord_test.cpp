@@ -1,43 +1,26 @@
-// The appointment record: its 25 fields at their offsets, each on its explicit control.
+// The appointment record: its 25 fields at their offsets, and the marks on bytes.
 #include <gtest/gtest.h>
 
-#include "appointments/appointmentbindings.h"
+#include "common/recordlayout.h"
+#include "domain/appointments/appointmentrecord.h"
 
 namespace {
 
-TEST(AppointmentRecord, TwentyFiveFieldsAtTheirOffsetsOnTheirControls) {
+TEST(AppointmentRecord, TwentyFiveFieldsAtTheirOffsets) {
   const struct {
     const char* field;
     int capacity;
     int offset;
-    const char* control;
-    families::ControlKind kind;
   } table[] = {
-      {"Giorno", 2, 0, "txtGiorno", families::ControlKind::Combo},
-      {"Mese", 10, 3, "txtMese", families::ControlKind::Combo},
-      {"Anno", 4, 14, "lblAnno", families::ControlKind::Label},
-      {"Data", 10, 19, "lblData", families::ControlKind::Label},
-      {"OreApp", 2, 30, "txtOreApp", families::ControlKind::Combo},
-      {"MinutiApp", 2, 33, "txtMinutiApp", families::ControlKind::Combo},
-      {"Ora", 5, 36, "lblOra", families::ControlKind::Label},
-      {"Avviso", 3, 42, "txtAvviso", families::ControlKind::LineEdit},
-      {"Conducente", 50, 46, "txtConducente", families::ControlKind::LineEdit},
-      {"CodFisc", 16, 97, "txtCodFisc", families::ControlKind::LineEdit},
-      {"Recapito", 50, 114, "txtRecapito", families::ControlKind::LineEdit},
-      {"Veicolo", 50, 165, "txtVeicolo", families::ControlKind::LineEdit},
-      {"Marca", 50, 216, "txtMarca", families::ControlKind::LineEdit},
-      {"Modello", 50, 267, "txtModello", families::ControlKind::LineEdit},
-      {"Colore", 50, 318, "txtColore", families::ControlKind::LineEdit},
-      {"Alimentazione", 50, 369, "txtAlimentazione", families::ControlKind::LineEdit},
-      {"Targa", 120, 420, "txtTarga", families::ControlKind::LineEdit},
-      {"Manutenzione", 50, 541, "txtManutenzione", families::ControlKind::LineEdit},
-      {"Dettagli", 250, 592, "txtDettagli", families::ControlKind::LineEdit},
-      {"Officina", 250, 843, "txtOfficina", families::ControlKind::LineEdit},
-      {"Costo", 15, 1094, "txtCosto", families::ControlKind::LineEdit},
-      {"Contatto", 50, 1110, "txtContatto", families::ControlKind::LineEdit},
-      {"Note", 250, 1161, "txtNote", families::ControlKind::LineEdit},
-      {"DaConfermare", 2, 1412, "chkDaConfermare", families::ControlKind::CheckBox},
-      {"Effettuata", 2, 1415, "chkEffettuata", families::ControlKind::CheckBox},
+      {"Giorno", 2, 0},            {"Mese", 10, 3},             {"Anno", 4, 14},
+      {"Data", 10, 19},            {"OreApp", 2, 30},           {"MinutiApp", 2, 33},
+      {"Ora", 5, 36},              {"Avviso", 3, 42},           {"Conducente", 50, 46},
+      {"CodFisc", 16, 97},         {"Recapito", 50, 114},       {"Veicolo", 50, 165},
+      {"Marca", 50, 216},          {"Modello", 50, 267},        {"Colore", 50, 318},
+      {"Alimentazione", 50, 369},  {"Targa", 120, 420},         {"Manutenzione", 50, 541},
+      {"Dettagli", 250, 592},      {"Officina", 250, 843},      {"Costo", 15, 1094},
+      {"Contatto", 50, 1110},      {"Note", 250, 1161},         {"DaConfermare", 2, 1412},
+      {"Effettuata", 2, 1415},
   };
   const common::RecordLayout& layout = appointments::appointmentLayout();
   ASSERT_EQ(layout.fields().size(), std::size(table));
@@ -47,10 +30,6 @@ TEST(AppointmentRecord, TwentyFiveFieldsAtTheirOffsetsOnTheirControls) {
     EXPECT_EQ(f.name, QString::fromLatin1(table[i].field)) << i;
     EXPECT_EQ(f.capacity, table[i].capacity) << table[i].field;
     EXPECT_EQ(f.offset, table[i].offset) << table[i].field;
-    const families::FieldBinding* b = appointments::appointmentBindings().of(f.name);
-    ASSERT_TRUE(b) << table[i].field;
-    EXPECT_EQ(b->control, QString::fromLatin1(table[i].control)) << table[i].field;
-    EXPECT_EQ(b->kind, table[i].kind) << table[i].field;
   }
 }
 

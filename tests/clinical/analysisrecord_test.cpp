@@ -1,8 +1,9 @@
-// The clinical-test record: its 29 counted fields at their offsets, the controls that show
-// them, and the mark and cost on bytes.
+// The clinical-test record: its 29 counted fields at their offsets, its text fields, and the
+// mark and cost on bytes.
 #include <gtest/gtest.h>
 
-#include "clinical/analysisbindings.h"
+#include "common/recordlayout.h"
+#include "domain/clinical/analysisrecord.h"
 
 namespace {
 
@@ -11,28 +12,21 @@ TEST(AnalysisRecord, TwentyNineCountedFieldsAtTheirOffsets) {
     const char* field;
     int capacity;
     int offset;
-    const char* control;
   } table[] = {
-      {"Laboratorio", 50, 0, "txtLaboratorio"},        {"Direttore", 50, 51, "txtDirettore"},
-      {"Citta", 50, 102, "txtCitta"},                  {"Via", 50, 153, "txtVia"},
-      {"Tel", 50, 204, "txtTel"},                      {"Email", 50, 255, "txtEmail"},
-      {"Orario", 250, 306, "txtOrario"},               {"Ritiro", 120, 557, "txtRitiro"},
-      {"Contatto", 120, 678, "txtContatto"},           {"Esame", 50, 799, "txtEsame"},
-      {"Valori", 50, 850, "txtValori"},                {"UM", 50, 901, "txtUM"},
-      {"Materiali", 250, 952, "txtMateriali"},         {"Procedura", 250, 1203, "txtProcedura"},
-      {"Tempi", 50, 1454, "txtTempi"},                 {"Responsabile", 50, 1505, "txtResponsabile"},
-      {"Costo", 15, 1556, "txtCosto"},                 {"Preparazione", 250, 1572, "txtPreparazione"},
-      {"Controindicazioni", 250, 1823, "txtControindicazioni"},
-      {"Collaterali", 250, 2074, "txtCollaterali"},   {"Consigli", 250, 2325, "txtConsigli"},
-      {"Annotazioni", 250, 2576, "txtAnnotazioni"},   {"Mutuabile", 2, 2827, "chkMutuabile"},
-      {"File01", 250, 2830, "lblFile01"},              {"File02", 250, 3081, "lblFile02"},
-      {"File03", 250, 3332, "lblFile03"},              {"Desc01", 250, 3583, "lblDesc01"},
-      {"Desc02", 250, 3834, "lblDesc02"},              {"Desc03", 250, 4085, "lblDesc03"},
+      {"Laboratorio", 50, 0},            {"Direttore", 50, 51},             {"Citta", 50, 102},
+      {"Via", 50, 153},                  {"Tel", 50, 204},                  {"Email", 50, 255},
+      {"Orario", 250, 306},              {"Ritiro", 120, 557},              {"Contatto", 120, 678},
+      {"Esame", 50, 799},                {"Valori", 50, 850},               {"UM", 50, 901},
+      {"Materiali", 250, 952},           {"Procedura", 250, 1203},          {"Tempi", 50, 1454},
+      {"Responsabile", 50, 1505},        {"Costo", 15, 1556},               {"Preparazione", 250, 1572},
+      {"Controindicazioni", 250, 1823},  {"Collaterali", 250, 2074},        {"Consigli", 250, 2325},
+      {"Annotazioni", 250, 2576},        {"Mutuabile", 2, 2827},            {"File01", 250, 2830},
+      {"File02", 250, 3081},             {"File03", 250, 3332},             {"Desc01", 250, 3583},
+      {"Desc02", 250, 3834},             {"Desc03", 250, 4085},
   };
   const common::RecordLayout& layout = clinical::analysisLayout();
   ASSERT_EQ(layout.fields().size(), std::size(table));
   EXPECT_EQ(layout.size(), 4336);
-  const families::FieldBindings& bindings = clinical::analysisBindings();
   for (std::size_t i = 0; i < std::size(table); ++i) {
     SCOPED_TRACE(table[i].field);
     const common::Field& f = layout.fields()[i];
@@ -40,9 +34,6 @@ TEST(AnalysisRecord, TwentyNineCountedFieldsAtTheirOffsets) {
     EXPECT_EQ(f.capacity, table[i].capacity);
     EXPECT_EQ(f.offset, table[i].offset);
     EXPECT_EQ(f.kind, common::FieldKind::Counted);
-    EXPECT_EQ(bindings.at(int(i)).control, QString::fromLatin1(table[i].control));
-    // A new card shows "0,00" as its cost and nothing anywhere else.
-    EXPECT_EQ(bindings.at(int(i)).cleared, f.name == QLatin1String("Costo") ? QStringLiteral("0,00") : QString());
   }
   EXPECT_EQ(clinical::analysisTextFields().size(), 22);
   EXPECT_EQ(clinical::analysisTextFields().last(), QStringLiteral("Annotazioni"));

@@ -45,17 +45,6 @@ QString s(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // ---- the messages the user reads -----------------------------------------------------------
 
-const QString kArchiveMessage = s(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi "
-    "di scrittura nella cartella di installazione del programma.");
-const QString kNotExported = kArchiveMessage + s(
-    "\n\r\n\rLe schede non sono state esportate perché l'archivio non è stato letto per intero: il file di Excel "
-    "esistente non è stato modificato.");
-const QString kQuestionBefore = s(
-    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
-    "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-const QString kQuestionAfter =
-    s("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
 const QString kEmptyList = s("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 // ---- prescriptions on bytes ----------------------------------------------------------------
@@ -135,12 +124,6 @@ using namespace clinical_test;
 // with the year 2024 open.
 class PrescriptionLists : public ClinicalLists<PrescriptionList> {
 protected:
-  QLabel* fileLabel() const { return editor->lblFile; }
-
-  bool exportYear(const std::function<void(TfrmExpPrescrizioni&)>& script) {
-    return run<TfrmExpPrescrizioni>([&] { click("cmdEsporta"); }, script);
-  }
-
   using ClinicalLists::list;
   static RecordList* list(TfrmTrovaPrescrizioni& w) { return w.panContainer->lstRecords; }
   static void find(TfrmTrovaPrescrizioni& w, const QString& text) {
@@ -154,48 +137,6 @@ protected:
     return out;
   }
 };
-
-TEST_F(PrescriptionLists, TheCriteriaTheirCaptionsHighlightsAndEnterRing) {
-  search([](TfrmTrovaPrescrizioni& w) {
-    EXPECT_EQ(w.windowTitle(), s(" Trova prescrizioni in archivio"));
-    EXPECT_EQ(w.size(), QSize(862, 560));
-    EXPECT_EQ(w.lblMemory->text(), s("prescrizioni"));
-    // In the Enter order: the edit, its caption, and the number its caption and its highlight
-    // share.
-    struct Criterion {
-      const char* edit;
-      const char* caption;
-      const char* number;
-    };
-    const Criterion criteria[] = {
-        {"txtNumFatt", "Prescrizione n.", "01"},          {"txtTipologia", "Tipologia prescrizione:", "02"},
-        {"txtData", "Data emissione:", "09"},             {"txtQuesito", "Quesito diagnostico:", "10"},
-        {"txtPaziente", "Paziente:", "05"},               {"txtCodFisc", "Codice fiscale paziente:", "06"},
-        {"txtTessera", "Tessera sanitaria n.", "07"},     {"txtAsl", "ASL di provenienza:", "08"},
-        {"txtMedico", "Medico:", "03"},                   {"txtCodFiscMed", "Codice fiscale medico:", "04"},
-    };
-    EXPECT_EQ(w.focusWidget(), criterion(w, "txtNumFatt"));
-    for (const Criterion& c : criteria) {
-      SCOPED_TRACE(c.edit);
-      QLineEdit* edit = criterion(w, c.edit);
-      EXPECT_EQ(w.focusWidget(), edit);
-      auto* caption = w.findChild<QLabel*>(s("lblCampo") + s(c.number));
-      ASSERT_TRUE(caption);
-      EXPECT_EQ(caption->text(), s(c.caption));
-      EXPECT_EQ(caption->buddy(), edit);
-      auto* highlight = w.findChild<QFrame*>(s("effCampo") + s(c.number));
-      ASSERT_TRUE(highlight);
-      auto* field = qobject_cast<platform::HighlightField*>(highlight->parentWidget());
-      ASSERT_TRUE(field);
-      EXPECT_EQ(field->field(), edit);
-      EXPECT_EQ(edit->maxLength(), 32767);  // no maximum length
-      QTest::keyClick(edit, Qt::Key_Return);
-    }
-    EXPECT_EQ(w.focusWidget(), criterion(w, "txtNumFatt"));  // the tenth back to the first
-    EXPECT_TRUE(w.panAvvio->isVisible());                    // Enter never searches
-  });
-  EXPECT_EQ(modal.dialogsShown(), QStringList{s("TfrmTrovaPrescrizioni")});
-}
 
 // Four prescriptions whose numbers, once sorted, read 112, 12, 12/2025, 7.
 QList<QByteArray> fourPrescriptions() {
@@ -326,6 +267,68 @@ QList<QByteArray> thirteenPrescriptions() {
 // Thirteen prescriptions, the one from Milano fifth in the sorted list.
 QList<QByteArray> clinical_test::PrescriptionList::archiveForTags() { return thirteenPrescriptions(); }
 
+// The two equal lines, by a double-click and by Enter, each load their own prescription whole
+// (header, place and doctor too) over another one the editor shows, its own header and notes.
+std::vector<clinical_test::ChosenCase> clinical_test::PrescriptionList::chosenCases() {
+  struct Case {
+    int row;
+    bool keyboard;
+    const char* position;
+    const char* header;
+    const char* place;
+    const char* doctor;
+    const char* drug;
+    const char* file;
+  };
+  const Case cases[] = {
+      {3, false, "5", "Studio Alfa", "Torino", "Dott. Neri", "Amoxicillina 1 g", "ricetta_alfa.pdf"},
+      {4, false, "13", "Studio Beta", "Milano", "Dott.ssa Verdi", "Claritromicina 500 mg", "ricetta_beta.pdf"},
+      {3, true, "5", "Studio Alfa", "Torino", "Dott. Neri", "Amoxicillina 1 g", "ricetta_alfa.pdf"},
+      {4, true, "13", "Studio Beta", "Milano", "Dott.ssa Verdi", "Claritromicina 500 mg", "ricetta_beta.pdf"},
+  };
+  ControlTexts before;
+  for (const char* control : {"txtStudioMedico", "txtIntRigo03", "txtLuogo", "txtMedico", "txtEsenzione",
+                              "txtNota07", "lblDesc03"})
+    before.push_back({control, s("sullo schermo")});
+  std::vector<ChosenCase> out;
+  for (const Case& c : cases) {
+    const ControlTexts after = {
+        {"txtStudioMedico", s(c.header)},  // trimmed
+        {"txtIntRigo02", s("Via Roma 1")},
+        {"txtIntRigo03", s("")},
+        {"txtIntRigo04", s("Tel. 011 555")},
+        {"txtNumFatt", s("5")},
+        {"txtData", s("03/02/2024")},
+        {"txtLuogo", s(c.place)},
+        {"txtMedico", s(c.doctor)},
+        {"txtCodFiscMed", s("BNCLGU60A01L219X")},
+        {"txtTipologia", s("Farmaci")},
+        {"txtPriorita", s("B")},
+        {"txtQuesito", s("Faringite")},
+        {"txtPaziente", s("Rossi Mario")},
+        {"txtSesso", s("M")},
+        {"txtDataNasc", s("01/01/1980")},
+        {"txtCodFisc", s("RSSMRA80A01H501U")},
+        {"txtRecapito", s("333 1234567")},
+        {"txtTessera", s("80380001")},
+        {"txtAsl", s("TO3")},
+        {"txtIndirizzo", s("Via Po 3 10100 Torino TO")},
+        {"txtEsenzione", s("")},
+        {"txtPresc01", s(c.drug)},
+        {"txtQuant01", s("1")},
+        {"txtNota01", s("dopo i pasti")},
+        {"txtPresc07", s("Paracetamolo 500 mg")},
+        {"txtQuant07", s("2")},
+        {"txtNota07", s("")},
+        {"lblFile01", s(c.file)},
+        {"lblDesc01", s("Ricetta")},
+        {"lblDesc03", s("")},
+    };
+    out.push_back({c.row, c.keyboard, c.position, before, after});
+  }
+  return out;
+}
+
 namespace {
 
 // The tests both lists share, for the prescriptions.
@@ -398,86 +401,6 @@ TEST_F(PrescriptionLists, FindNextOnAnEmptyListSaysSo) {
   EXPECT_EQ(testing_support::boxesShown(modal), QStringList{s("messaggio: ") + kEmptyList});
   EXPECT_TRUE(folder.exists(s("2024.med")));  // a year without a file is created empty
   EXPECT_EQ(folder.read(s("2024.med")).size(), 0);
-}
-
-TEST_F(PrescriptionLists, AChosenLineLoadsExactlyItsOwnPrescriptionOnceWithItsPosition) {
-  store(thirteenPrescriptions());
-  struct Case {
-    int row;
-    bool keyboard;
-    const char* position;
-    const char* header;
-    const char* place;
-    const char* doctor;
-    const char* drug;
-    const char* file;
-  };
-  const Case cases[] = {
-      {3, false, "5", "Studio Alfa", "Torino", "Dott. Neri", "Amoxicillina 1 g", "ricetta_alfa.pdf"},
-      {4, false, "13", "Studio Beta", "Milano", "Dott.ssa Verdi", "Claritromicina 500 mg", "ricetta_beta.pdf"},
-      {3, true, "5", "Studio Alfa", "Torino", "Dott. Neri", "Amoxicillina 1 g", "ricetta_alfa.pdf"},
-      {4, true, "13", "Studio Beta", "Milano", "Dott.ssa Verdi", "Claritromicina 500 mg", "ricetta_beta.pdf"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.place) + (c.keyboard ? " (Enter)" : " (double-click)"));
-    // The editor shows another prescription, its own header and notes, before the chosen one
-    // arrives: the stored prescription replaces all of it.
-    for (const char* control : {"txtStudioMedico", "txtIntRigo03", "txtLuogo", "txtMedico", "txtEsenzione",
-                                "txtNota07", "lblDesc03"})
-      put(control, s("sullo schermo"));
-    editor->lblPosizione->setText(s("9"));
-    int headerChanges = 0;
-    auto* header = qobject_cast<QLineEdit*>(editor->control(s("txtStudioMedico")));
-    const QMetaObject::Connection counting =
-        QObject::connect(header, &QLineEdit::textChanged, [&headerChanges] { ++headerChanges; });
-
-    const bool closed = search([&](TfrmTrovaPrescrizioni& w) {
-      QTest::mouseClick(w.btnCerca, Qt::LeftButton);
-      ASSERT_EQ(list(w)->line(3), list(w)->line(4));
-      if (c.keyboard)
-        pressEnter(list(w), c.row);
-      else
-        doubleClick(list(w), c.row);
-    });
-    QObject::disconnect(counting);
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(headerChanges, 1);  // written once, never its twin first
-    EXPECT_EQ(position(), s(c.position));
-    const std::pair<const char*, QString> expected[] = {
-        {"txtStudioMedico", s(c.header)},  // trimmed
-        {"txtIntRigo02", s("Via Roma 1")},
-        {"txtIntRigo03", s("")},
-        {"txtIntRigo04", s("Tel. 011 555")},
-        {"txtNumFatt", s("5")},
-        {"txtData", s("03/02/2024")},
-        {"txtLuogo", s(c.place)},
-        {"txtMedico", s(c.doctor)},
-        {"txtCodFiscMed", s("BNCLGU60A01L219X")},
-        {"txtTipologia", s("Farmaci")},
-        {"txtPriorita", s("B")},
-        {"txtQuesito", s("Faringite")},
-        {"txtPaziente", s("Rossi Mario")},
-        {"txtSesso", s("M")},
-        {"txtDataNasc", s("01/01/1980")},
-        {"txtCodFisc", s("RSSMRA80A01H501U")},
-        {"txtRecapito", s("333 1234567")},
-        {"txtTessera", s("80380001")},
-        {"txtAsl", s("TO3")},
-        {"txtIndirizzo", s("Via Po 3 10100 Torino TO")},
-        {"txtEsenzione", s("")},
-        {"txtPresc01", s(c.drug)},
-        {"txtQuant01", s("1")},
-        {"txtNota01", s("dopo i pasti")},
-        {"txtPresc07", s("Paracetamolo 500 mg")},
-        {"txtQuant07", s("2")},
-        {"txtNota07", s("")},
-        {"lblFile01", s(c.file)},
-        {"lblDesc01", s("Ricetta")},
-        {"lblDesc03", s("")},
-    };
-    for (const auto& [control, text] : expected) EXPECT_EQ(shown(control), text) << control;
-  }
-  EXPECT_TRUE(modal.boxTexts().isEmpty());
 }
 
 TEST_F(PrescriptionLists, APrescriptionChosenInTheListIsSavedOverItsOwnRecord) {
@@ -557,62 +480,11 @@ TEST_F(PrescriptionLists, APrescriptionThatCanNoLongerBeReadWholeLoadsNothing) {
 
 // ---- an archive that cannot be read ----------------------------------------------------------
 
-struct Unreadable {
-  const char* name;
-  // Puts an archive that cannot be opened where the editor's lblFile points; returns the path
-  // for lblFile.
-  QString (*make)(const testing_support::TempProgramFolder& folder);
-};
-
-void PrintTo(const Unreadable& c, std::ostream* out) { *out << c.name; }
-
-class UnreadablePrescriptions : public PrescriptionLists, public ::testing::WithParamInterface<Unreadable> {
-protected:
-  void SetUp() override { fileLabel()->setText(GetParam().make(folder)); }
-};
-
-TEST_P(UnreadablePrescriptions, TheSearchSaysSoAndKeepsItsCriteria) {
-  search([](TfrmTrovaPrescrizioni& w) {
-    criterion(w, "txtPaziente")->setText(s("rossi"));
-    QTest::mouseClick(w.btnCerca, Qt::LeftButton);
-    EXPECT_TRUE(w.panAvvio->isVisible());
-    EXPECT_FALSE(w.panContainer->isVisible());
-    EXPECT_EQ(criterion(w, "txtPaziente")->text(), s("rossi"));
-  });
-  EXPECT_EQ(testing_support::boxesShown(modal), QStringList{s("messaggio: ") + kArchiveMessage});
-}
-
-TEST_P(UnreadablePrescriptions, TheExportSaysSoAndWritesNothing) {
-  const QByteArray earlier = "<html>Archivio_Prescrizioni.xls: the earlier export, every prescription \xE8</html>";
-  folder.write(s("Archivio_Prescrizioni.xls"), earlier);
-  const QStringList entries = folder.entries();
-  const bool closed = exportYear([&](TfrmExpPrescrizioni& w) {
-    modal.answerBoxes({Answer::Yes, Answer::Yes});  // any question would be answered Yes
-    QTest::mouseClick(w.cmdEsporta(), Qt::LeftButton);
-  });
-  EXPECT_FALSE(closed);
-  ASSERT_EQ(modal.asked().size(), 3u);  // the window, and two boxes
-  EXPECT_EQ(modal.asked()[1].text, kArchiveMessage);
-  EXPECT_EQ(modal.asked()[2].kind, BoxKind::Plain);
-  EXPECT_EQ(modal.asked()[2].text, kNotExported);
-  EXPECT_TRUE(sameBytes(folder.read(s("Archivio_Prescrizioni.xls")), earlier));
-  EXPECT_EQ(folder.entries(), entries);
-  EXPECT_TRUE(modal.opened().isEmpty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    PrescriptionLists, UnreadablePrescriptions,
-    ::testing::Values(Unreadable{"aFolderInTheYearsPlace",
-                                 [](const testing_support::TempProgramFolder& folder) {
-                                   const QString path = folder.path(QStringLiteral("2024.med"));
-                                   EXPECT_TRUE(QDir().mkpath(path));
-                                   return path;
-                                 }},
-                      Unreadable{"aYearInAFolderThatIsGone",
-                                 [](const testing_support::TempProgramFolder& folder) {
-                                   return folder.path(QStringLiteral("manca/2024.med"));
-                                 }}),
-    [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.name); });
+// The search and the export over an archive that cannot be read, shared with the reports.
+using UnreadablePrescriptions =
+    ::testing::Types<Unreadable<PrescriptionList, AFolderInTheYearsPlace>,
+                     Unreadable<PrescriptionList, AYearInAFolderThatIsGone>>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Prescrizioni, UnreadableArchive, UnreadablePrescriptions, UnreadableName);
 
 // ---- the export ------------------------------------------------------------------------------
 
@@ -735,7 +607,7 @@ TEST_F(PrescriptionLists, TheExportWritesTheYearOpenInTheEditorWholeAndEscaped) 
     EXPECT_TRUE(w.isVisible());  // the window stays open
   });
   EXPECT_FALSE(closed);
-  EXPECT_EQ(modal.boxTexts(), (QStringList{kQuestionBefore, kQuestionAfter}));
+  EXPECT_EQ(modal.boxTexts(), (QStringList{kExportQuestionBefore, kExportQuestionAfter}));
   EXPECT_EQ(modal.opened(),
             QStringList{QLatin1Char('"') + folder.path(s("Archivio_Prescrizioni.xls")) + QLatin1Char('"')});
   EXPECT_TRUE(sameBytes(
@@ -752,20 +624,6 @@ TEST_F(PrescriptionLists, TheExportWritesTheYearOpenInTheEditorWholeAndEscaped) 
   EXPECT_EQ(folder.entries(), (QStringList{s("2023.med"), s("2024.med"), s("Archivio_Prescrizioni.xls")}));
 }
 
-TEST_F(PrescriptionLists, TheExportOfAYearWithoutPrescriptionsWritesTenEmptyRows) {
-  exportYear([&](TfrmExpPrescrizioni& w) {
-    EXPECT_EQ(w.rowCount(), 10);
-    EXPECT_TRUE(w.cell(0, 0).isEmpty());
-    modal.answerBoxes({Answer::Yes, Answer::No});
-    QTest::mouseClick(w.cmdEsporta(), Qt::LeftButton);
-  });
-  EXPECT_TRUE(folder.exists(s("2024.med")));  // created empty
-  EXPECT_TRUE(sameBytes(folder.read(s("Archivio_Prescrizioni.xls")),
-                        kOpening + headerRow() + dataRow(QList<QByteArray>(24)).repeated(10) + kClosing));
-  EXPECT_EQ(modal.boxTexts(), (QStringList{kQuestionBefore, kQuestionAfter}));
-  EXPECT_TRUE(modal.opened().isEmpty());
-}
-
 TEST_F(PrescriptionLists, NoToTheFirstQuestionWritesNothing) {
   store(fourPrescriptions());
   exportYear([&](TfrmExpPrescrizioni& w) {
@@ -773,30 +631,12 @@ TEST_F(PrescriptionLists, NoToTheFirstQuestionWritesNothing) {
     QTest::mouseClick(w.cmdEsporta(), Qt::LeftButton);
   });
   EXPECT_FALSE(folder.exists(s("Archivio_Prescrizioni.xls")));
-  EXPECT_EQ(modal.boxTexts(), QStringList{kQuestionBefore});
-}
-
-TEST_F(PrescriptionLists, TheExportsHelpNamesThePrescriptions) {
-  QString title, text;
-  exportYear([&](TfrmExpPrescrizioni& w) {
-    modal.onDialog([&](QDialog& dialog) {
-      auto& help = static_cast<TfrmGuida&>(dialog);
-      title = help.lblTitolo->text();
-      text = help.txtGuida->toPlainText();
-      return int(QDialog::Rejected);
-    });
-    QTest::mouseClick(w.cmdGuida(), Qt::LeftButton);
-    EXPECT_EQ(w.panInfo()->text(), s("Esportazione archivio in Microsoft Excel."));
-  });
-  EXPECT_EQ(title, s("Esportazione archivio prescrizioni in Microsoft Excel."));
-  EXPECT_EQ(text,
-            s("Il pulsante Esporta archivio consente di esportare le schede dell'archivio delle prescrizioni in un "
-              "foglio di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire "
-              "i file in formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office).\n\n"
-              "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. "
-              "Questa operazione crea in tempo reale un file in formato XLS contenente le schede in archivio, che "
-              "potrà essere aperto immediatamente rispondendo affermativamente al messaggio di domanda che appare.\n\n"
-              "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi."));
+  EXPECT_EQ(modal.boxTexts(), QStringList{kExportQuestionBefore});
 }
 
 }  // namespace
+
+// Ten empty rows of 24 cells between the header row and the end of the table.
+QByteArray clinical_test::PrescriptionList::emptyYearExport() {
+  return kOpening + headerRow() + dataRow(QList<QByteArray>(24)).repeated(10) + kClosing;
+}

@@ -1,7 +1,10 @@
 // The prescription record: its 48 counted fields at their offsets, on bytes.
 #include <gtest/gtest.h>
 
-#include "clinical/prescriptionbindings.h"
+#include <vector>
+
+#include "common/recordlayout.h"
+#include "domain/clinical/prescriptionrecord.h"
 
 namespace {
 
@@ -34,11 +37,6 @@ TEST(PrescriptionRecord, FortyEightCountedFieldsAtTheirOffsets) {
     EXPECT_EQ(f.capacity, table[i].capacity) << table[i].field.toStdString();
     EXPECT_EQ(f.offset, table[i].offset) << table[i].field.toStdString();
     EXPECT_EQ(f.kind, common::FieldKind::Counted);
-    const QString control = clinical::prescriptionBindings().controlOf(f.name);
-    EXPECT_EQ(control, (f.name.startsWith(QLatin1String("File")) || f.name.startsWith(QLatin1String("Desc"))
-                            ? QStringLiteral("lbl")
-                            : QStringLiteral("txt")) +
-                           f.name);
   }
 }
 

@@ -40,20 +40,6 @@ using testing_support::sameBytes;
 
 QString s(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// ---- the messages and texts the user reads -------------------------------------------------
-
-const QString kArchiveMessage = s(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi "
-    "di scrittura nella cartella di installazione del programma.");
-const QString kNotExported = kArchiveMessage + s(
-    "\n\r\n\rLe schede non sono state esportate perché l'archivio non è stato letto per intero: il file di Excel "
-    "esistente non è stato modificato.");
-const QString kQuestionBefore = s(
-    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
-    "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-const QString kQuestionAfter =
-    s("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
-
 // ---- reports on bytes ----------------------------------------------------------------------
 
 using Fields = std::vector<std::pair<const char*, QString>>;
@@ -142,31 +128,6 @@ protected:
   }
 };
 
-TEST_F(ReportLists, TheSearchWindowsCriteriaCaptionsAndEnterRing) {
-  search([](TfrmTrovaReferti& w) {
-    EXPECT_EQ(w.windowTitle(), s(" Trova referti in archivio"));
-    EXPECT_EQ(w.size(), QSize(862, 560));
-    const char* captions[] = {"Referto n.",         "Tipologia prestazione:", "Cognome e nome Paziente:",
-                              "Codice fiscale:",    "Data emissione (gg/mm/aaaa):", "Estremi richiesta:",
-                              "Medico richiedente:", "Tessera sanitaria n.",  "ASL di provenienza:",
-                              "Medico refertatore:"};
-    ASSERT_EQ(w.lblCampo.size(), 10);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(w.lblCampo[i]->text(), s(captions[i]));
-    const char* order[] = {"txtNumFatt",    "txtTipologia", "txtPaziente", "txtCodFisc", "txtData",   "txtEstremiRic",
-                           "txtMedicoRic",  "txtTessera",   "txtAsl",      "txtMedicoRef", "txtNumFatt"};
-    EXPECT_EQ(w.focusWidget(), criterion(w, order[0]));
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-      QTest::keyClick(w.focusWidget(), Qt::Key_Return);
-      EXPECT_EQ(w.focusWidget(), criterion(w, order[i])) << order[i];
-    }
-    for (const char* highlight : {"effNumFatt", "effTipologia", "effPaziente", "effCodFisc", "effData",
-                                  "effEstremiRic", "effMedicoRic", "effTessera", "effAsl", "effMedicoRef"})
-      EXPECT_TRUE(w.findChild<QWidget*>(QString::fromLatin1(highlight))) << highlight;
-    EXPECT_TRUE(w.panAvvio->isVisible());  // Enter never searches
-  });
-  EXPECT_EQ(modal.dialogsShown(), QStringList{s("TfrmTrovaReferti")});
-}
-
 TEST_F(ReportLists, CriteriaAreLookedForInTheStoredTextsAsTyped) {
   store({
       report({{"NumFatt", s("21/2024")}, {"Data", s("03/02/2024")}, {"Paziente", s("  Rossi Mario  ")},
@@ -252,8 +213,14 @@ QList<QByteArray> fourTwins() {
           twin(" Roma ", {{"Emergenza", " S\xEC"}}), twin("Napoli", {{"Emergenza", "No"}})};
 }
 
-TEST_F(ReportLists, TheSearchLoadsExactlyTheChosenReportIntoTheEditor) {
-  store(fourTwins());
+}  // namespace
+
+// Four reports alike but for the place and the mark, the one from Milano second.
+QList<QByteArray> clinical_test::ReportList::archiveForTags() { return fourTwins(); }
+
+// Each of the four equal lines loads its own report: its place, its texts as stored, its
+// attachments trimmed, and its mark, the editor's box ticked the other way before.
+std::vector<clinical_test::ChosenCase> clinical_test::ReportList::chosenCases() {
   struct Case {
     int row;
     bool keyboard;
@@ -268,37 +235,25 @@ TEST_F(ReportLists, TheSearchLoadsExactlyTheChosenReportIntoTheEditor) {
       {3, true, "4", "Napoli", false},
       {0, true, "1", "Torino", true},
   };
+  std::vector<ChosenCase> out;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.place);
-    // The editor shows another report, ticked or not, before the chosen one arrives.
-    editor->lblPosizione->setText(QStringLiteral("9"));
-    qobject_cast<QCheckBox*>(editor->control(QStringLiteral("chkEmergenza")))->setChecked(!c.ticked);
-    const bool closed = search([&](TfrmTrovaReferti& w) {
-      QTest::mouseClick(w.btnCerca, Qt::LeftButton);
-      RecordList* l = list(w.panContainer);
-      ASSERT_EQ(l->count(), 4);
-      for (int i = 1; i < 4; ++i) EXPECT_EQ(l->line(i), l->line(0));
-      if (c.keyboard)
-        pressEnter(l, c.row);
-      else
-        doubleClick(l, c.row);
-    });
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(position(), QString::fromLatin1(c.position));
-    EXPECT_EQ(shown("txtLuogo"), s(c.place));
-    EXPECT_EQ(shown("txtPaziente"), s("  Rossi Mario  "));  // as stored, not trimmed
-    EXPECT_EQ(shown("txtSintomi"), s("Dolore toracico\r\nda due giorni\u00A0 ") + s(c.place));
-    EXPECT_EQ(shown("lblFile01"), s(c.place).trimmed() + s(".pdf"));  // attachments arrive trimmed
-    EXPECT_EQ(shown("lblDesc01"), s("ECG"));
-    EXPECT_EQ(ticked(), c.ticked);
+    const QString yes = s("Sì"), no = s("No");
+    out.push_back({c.row,
+                   c.keyboard,
+                   c.position,
+                   {{"chkEmergenza", c.ticked ? no : yes}, {"txtStudioMedico", s("sullo schermo")}},
+                   {
+                       {"txtStudioMedico", s("")},
+                       {"txtLuogo", s(c.place)},
+                       {"txtPaziente", s("  Rossi Mario  ")},  // as stored, not trimmed
+                       {"txtSintomi", s("Dolore toracico\r\nda due giorni\u00A0 ") + s(c.place)},
+                       {"lblFile01", s(c.place).trimmed() + s(".pdf")},  // attachments arrive trimmed
+                       {"lblDesc01", s("ECG")},
+                       {"chkEmergenza", c.ticked ? yes : no},
+                   }});
   }
-  EXPECT_TRUE(modal.boxTexts().isEmpty());
+  return out;
 }
-
-}  // namespace
-
-// Four reports alike but for the place and the mark, the one from Milano second.
-QList<QByteArray> clinical_test::ReportList::archiveForTags() { return fourTwins(); }
 
 namespace {
 
@@ -406,69 +361,44 @@ TEST_F(ReportLists, TheListsPrintTheirLinesUnderTheirTitles) {
 
 // ---- an archive that cannot be read ----------------------------------------------------------
 
-struct Unreadable {
+struct UnreadableYear {
   const char* name;
   // Puts an archive that cannot be opened where the editor's lblFile points; returns the
-  // path for lblFile.
+  // path for lblFile. The emergency list's own case; the search and the export are shared.
   QString (*make)(const testing_support::TempProgramFolder& folder);
 };
 
-void PrintTo(const Unreadable& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const UnreadableYear& c, std::ostream* out) { *out << c.name; }
 
-class UnreadableReports : public ReportLists, public ::testing::WithParamInterface<Unreadable> {
+class UnreadableReports : public ReportLists, public ::testing::WithParamInterface<UnreadableYear> {
 protected:
   void SetUp() override { editor->lblFile->setText(GetParam().make(folder)); }
 };
 
-TEST_P(UnreadableReports, TheSearchSaysSoAndKeepsItsCriteria) {
-  search([](TfrmTrovaReferti& w) {
-    criterion(w, "txtPaziente")->setText(s("rossi"));
-    QTest::mouseClick(w.btnCerca, Qt::LeftButton);
-    EXPECT_TRUE(w.panAvvio->isVisible());
-    EXPECT_FALSE(w.panContainer->isVisible());
-    EXPECT_EQ(criterion(w, "txtPaziente")->text(), s("rossi"));
-  });
-  ASSERT_EQ(modal.boxTexts(), QStringList{kArchiveMessage});
-  EXPECT_EQ(modal.asked()[1].kind, BoxKind::Plain);
-}
-
 TEST_P(UnreadableReports, TheEmergencyListSaysSoInsteadOfShowingAnEmptyList) {
   const bool closed = emergencies([](TfrmRefertiEmergenze& w) { EXPECT_EQ(list(w.panContainer)->count(), 0); });
   EXPECT_FALSE(closed);
-  ASSERT_EQ(modal.boxTexts(), QStringList{kArchiveMessage});
+  ASSERT_EQ(modal.boxTexts(), QStringList{kUnreadableArchive});
 }
 
-TEST_P(UnreadableReports, TheExportSaysSoAndWritesNothing) {
-  const QByteArray earlier = "<html>Referti.xls: the earlier export, every report \xE8</html>";
-  folder.write(QStringLiteral("Referti.xls"), earlier);
-  const QStringList entries = folder.entries();
-  TfrmExpReferti window;
-  window.show();
-  modal.answerBoxes({Answer::Yes, Answer::Yes});  // any question would be answered Yes
-  QTest::mouseClick(window.cmdEsporta(), Qt::LeftButton);
-  ASSERT_EQ(modal.asked().size(), 2u);
-  EXPECT_EQ(modal.asked()[0].text, kArchiveMessage);
-  EXPECT_EQ(modal.asked()[1].kind, BoxKind::Plain);
-  EXPECT_EQ(modal.asked()[1].text, kNotExported);
-  EXPECT_TRUE(sameBytes(folder.read(QStringLiteral("Referti.xls")), earlier));
-  EXPECT_EQ(folder.entries(), entries);
-  EXPECT_TRUE(modal.opened().isEmpty());
-  EXPECT_TRUE(window.isVisible());
-}
+// The search and the export over an archive that cannot be read, shared with the prescriptions.
+using UnreadableReportArchives =
+    ::testing::Types<Unreadable<ReportList, AFolderInTheYearsPlace>, Unreadable<ReportList, AYearInAFolderThatIsGone>>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Referti, UnreadableArchive, UnreadableReportArchives, UnreadableName);
 
 INSTANTIATE_TEST_SUITE_P(
     ReportLists, UnreadableReports,
-    ::testing::Values(Unreadable{"aFolderInTheYearsPlace",
+    ::testing::Values(UnreadableYear{"aFolderInTheYearsPlace",
                                  [](const testing_support::TempProgramFolder& folder) {
                                    const QString path = folder.path(QStringLiteral("2024.ref"));
                                    EXPECT_TRUE(QDir().mkpath(path));
                                    return path;
                                  }},
-                      Unreadable{"aYearInAFolderThatIsGone",
+                      UnreadableYear{"aYearInAFolderThatIsGone",
                                  [](const testing_support::TempProgramFolder& folder) {
                                    return folder.path(QStringLiteral("manca/2024.ref"));
                                  }}),
-    [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UnreadableYear>& info) { return std::string(info.param.name); });
 
 // ---- the export ------------------------------------------------------------------------------
 
@@ -544,7 +474,7 @@ TEST_F(ReportLists, TheExportWritesTheYearOpenInTheEditorToReferti) {
 
   modal.answerBoxes({Answer::Yes, Answer::Yes});
   QTest::mouseClick(window.cmdEsporta(), Qt::LeftButton);
-  EXPECT_EQ(modal.boxTexts(), (QStringList{kQuestionBefore, kQuestionAfter}));
+  EXPECT_EQ(modal.boxTexts(), (QStringList{kExportQuestionBefore, kExportQuestionAfter}));
   EXPECT_EQ(modal.opened(),
             QStringList{QLatin1Char('"') + folder.path(QStringLiteral("Referti.xls")) + QLatin1Char('"')});
   const QByteArray file = folder.read(QStringLiteral("Referti.xls"));
@@ -563,20 +493,7 @@ TEST_F(ReportLists, TheExportWritesTheYearOpenInTheEditorToReferti) {
   EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(ReportLists, TheExportOfAYearWithoutReportsWritesTenEmptyRows) {
-  TfrmExpReferti window;
-  window.show();
-  EXPECT_EQ(window.rowCount(), 10);
-  EXPECT_TRUE(folder.exists(QStringLiteral("2024.ref")));
-  modal.answerBoxes({Answer::Yes, Answer::No});
-  QTest::mouseClick(window.cmdEsporta(), Qt::LeftButton);
-  const QList<QByteArray> empty(19);
-  EXPECT_TRUE(sameBytes(fromTable(folder.read(QStringLiteral("Referti.xls"))),
-                        kTableStart + headerRow() + dataRow(empty).repeated(10) + kClosing));
-  EXPECT_TRUE(modal.opened().isEmpty());
-}
-
-TEST_F(ReportLists, TheExportsGridMarksItsColumnsAndItsHelpNamesTheReports) {
+TEST_F(ReportLists, TheExportsGridMarksItsColumns) {
   TfrmExpReferti window;
   window.show();
   const QStringList fixed = {"colNum", "colData", "colOraInizio", "colEstremiRic", "colMedicoRic"};
@@ -586,20 +503,6 @@ TEST_F(ReportLists, TheExportsGridMarksItsColumnsAndItsHelpNamesTheReports) {
     EXPECT_EQ(bool(model->flags(model->index(0, c)) & Qt::ItemIsEditable), !fixed.contains(name))
         << name.toStdString();
   }
-  QString title, text;
-  modal.onDialog([&](QDialog& dialog) {
-    auto& help = static_cast<TfrmGuida&>(dialog);
-    title = help.lblTitolo->text();
-    text = help.txtGuida->toPlainText();
-    return int(QDialog::Rejected);
-  });
-  QTest::mouseClick(window.cmdGuida(), Qt::LeftButton);
-  EXPECT_EQ(title, s("Esportazione archivio referti in Microsoft Excel."));
-  EXPECT_TRUE(text.startsWith(
-      s("Il pulsante Esporta archivio consente di esportare l'archivio dei referti in un foglio di lavoro di "
-        "Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in formato XLS "
-        "(ad esempio, con Open Office, Libre Office o Microsoft Office).\n\n")));
-  EXPECT_TRUE(text.endsWith(s("assegnandogli un nome qualsiasi.")));
 }
 
 TEST_F(ReportLists, TheEditorsButtonsOpenEachWindowOverTheEditor) {
@@ -612,3 +515,10 @@ TEST_F(ReportLists, TheEditorsButtonsOpenEachWindowOverTheEditor) {
 }
 
 }  // namespace
+
+// Ten empty rows of 19 cells, the amount's among them, between the header row and the end of
+// the table.
+QByteArray clinical_test::ReportList::emptyYearExport() {
+  return kTableStart + headerRow() + dataRow(QList<QByteArray>(19)).repeated(10) + kClosing;
+}
+QByteArray clinical_test::ReportList::exportCompared(const QByteArray& file) { return fromTable(file); }

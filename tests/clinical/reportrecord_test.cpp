@@ -2,7 +2,8 @@
 // as typed through a record on bytes.
 #include <gtest/gtest.h>
 
-#include "clinical/reportbindings.h"
+#include "common/recordlayout.h"
+#include "domain/clinical/reportrecord.h"
 
 namespace {
 
@@ -13,26 +14,19 @@ TEST(ReportRecord, ThirtyFiveTerminatedFieldsAtTheirOffsets) {
     const char* field;
     int capacity;
     int offset;
-    const char* control;
   } table[] = {
-      {"StudioMedico", 250, 0, "txtStudioMedico"}, {"IntRigo02", 250, 251, "txtIntRigo02"},
-      {"IntRigo03", 250, 502, "txtIntRigo03"},     {"IntRigo04", 250, 753, "txtIntRigo04"},
-      {"NumFatt", 30, 1004, "txtNumFatt"},         {"Data", 10, 1035, "txtData"},
-      {"Luogo", 50, 1046, "txtLuogo"},             {"OraInizio", 5, 1097, "txtOraInizio"},
-      {"OraFine", 5, 1103, "txtOraFine"},          {"EstremiRic", 120, 1109, "txtEstremiRic"},
-      {"MedicoRic", 50, 1230, "txtMedicoRic"},     {"Tipologia", 120, 1281, "txtTipologia"},
-      {"Importo", 15, 1402, "txtImporto"},         {"Paziente", 50, 1418, "txtPaziente"},
-      {"Sesso", 1, 1469, "txtSesso"},              {"DataNasc", 10, 1471, "txtDataNasc"},
-      {"CodFisc", 16, 1482, "txtCodFisc"},         {"Recapito", 30, 1499, "txtRecapito"},
-      {"Tessera", 50, 1530, "txtTessera"},         {"Asl", 30, 1581, "txtAsl"},
-      {"Pagamento", 120, 1612, "txtPagamento"},    {"MedicoRef", 50, 1733, "txtMedicoRef"},
-      {"Sintomi", 4000, 1784, "txtSintomi"},       {"Referto", 4000, 5785, "txtReferto"},
-      {"Esami", 4000, 9786, "txtEsami"},           {"Interventi", 4000, 13787, "txtInterventi"},
-      {"Farmaci", 4000, 17788, "txtFarmaci"},      {"Diagnosi", 4000, 21789, "txtDiagnosi"},
-      {"Emergenza", 2, 25790, "chkEmergenza"},     {"File01", 250, 25793, "lblFile01"},
-      {"File02", 250, 26044, "lblFile02"},         {"File03", 250, 26295, "lblFile03"},
-      {"Desc01", 250, 26546, "lblDesc01"},         {"Desc02", 250, 26797, "lblDesc02"},
-      {"Desc03", 250, 27048, "lblDesc03"},
+      {"StudioMedico", 250, 0},     {"IntRigo02", 250, 251},      {"IntRigo03", 250, 502},
+      {"IntRigo04", 250, 753},      {"NumFatt", 30, 1004},        {"Data", 10, 1035},
+      {"Luogo", 50, 1046},          {"OraInizio", 5, 1097},       {"OraFine", 5, 1103},
+      {"EstremiRic", 120, 1109},    {"MedicoRic", 50, 1230},      {"Tipologia", 120, 1281},
+      {"Importo", 15, 1402},        {"Paziente", 50, 1418},       {"Sesso", 1, 1469},
+      {"DataNasc", 10, 1471},       {"CodFisc", 16, 1482},        {"Recapito", 30, 1499},
+      {"Tessera", 50, 1530},        {"Asl", 30, 1581},            {"Pagamento", 120, 1612},
+      {"MedicoRef", 50, 1733},      {"Sintomi", 4000, 1784},      {"Referto", 4000, 5785},
+      {"Esami", 4000, 9786},        {"Interventi", 4000, 13787},  {"Farmaci", 4000, 17788},
+      {"Diagnosi", 4000, 21789},    {"Emergenza", 2, 25790},      {"File01", 250, 25793},
+      {"File02", 250, 26044},       {"File03", 250, 26295},       {"Desc01", 250, 26546},
+      {"Desc02", 250, 26797},       {"Desc03", 250, 27048},
   };
   const common::RecordLayout& layout = clinical::reportLayout();
   ASSERT_EQ(layout.fields().size(), std::size(table));
@@ -43,7 +37,6 @@ TEST(ReportRecord, ThirtyFiveTerminatedFieldsAtTheirOffsets) {
     EXPECT_EQ(f.capacity, table[i].capacity) << table[i].field;
     EXPECT_EQ(f.offset, table[i].offset) << table[i].field;
     EXPECT_EQ(f.kind, common::FieldKind::Terminated) << table[i].field;
-    EXPECT_EQ(clinical::reportBindings().controlOf(f.name), QString::fromLatin1(table[i].control)) << table[i].field;
   }
 }
 
