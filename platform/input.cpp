@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QStringListModel>
 #include <algorithm>
@@ -45,15 +46,24 @@ QSize grownMaximum(const QWidget* field) {
                most.height() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : most.height() + 2 * kHighlightMargin);
 }
 
+// The highlight's rectangle paints its yellow itself, as a filled background would be painted
+// under the frame: no palette of its own to make and resolve for each of a window's fields.
+class HighlightRectangle : public QFrame {
+public:
+  explicit HighlightRectangle(QWidget* parent) : QFrame(parent) {}
+
+protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter(this).fillRect(rect(), QColor(0xFF, 0xFF, 0x00));
+    QFrame::paintEvent(event);
+  }
+};
+
 }  // namespace
 
 HighlightField::HighlightField(QWidget* field, const QString& highlightName, QWidget* parent)
-    : QWidget(parent), field_(field), highlight_(new QFrame(this)) {
+    : QWidget(parent), field_(field), highlight_(new HighlightRectangle(this)) {
   highlight_->setObjectName(highlightName);
-  highlight_->setAutoFillBackground(true);
-  QPalette p = highlight_->palette();
-  p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
-  highlight_->setPalette(p);
   highlight_->setVisible(false);
   field_->setParent(this);
   field_->installEventFilter(this);
