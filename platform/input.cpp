@@ -409,12 +409,13 @@ private:
 QComboBox* provinceCombo(const QString& objectName, QWidget* parent, ProvinceLeaving leaving) {
   auto* combo = new ProvinceBox(parent);
   combo->setObjectName(objectName);
+  // The codes in a list model of their own: a standard item model makes an item object for
+  // each of the 112 codes, which makes a window of two provinces noticeably slower to build.
+  // Given before the list is made editable, its drop-down view is made on them once.
+  combo->setCodes(new QStringListModel(provinceCodes(), combo));
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
-  // The codes in a list model of their own: a standard item model makes an item object for
-  // each of the 112 codes, which makes a window of two provinces noticeably slower to build.
-  combo->setCodes(new QStringListModel(provinceCodes(), combo));
   combo->setCurrentIndex(-1);
   combo->setEditText(QString());
   combo->setMaxVisibleItems(16);
