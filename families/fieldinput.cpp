@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <vector>
 
 #include "platform/dialogparts.h"
 #include "platform/input.h"
@@ -32,13 +33,30 @@ void applyInputRule(QLineEdit* edit, InputRule rule, int capacity, LengthLimit l
 
 namespace {
 
+// The advance of a usual text in a font: a window's rows repeat the same few texts in the
+// same font, measured once each.
+int advanceOf(const QFont& font, const QString& text) {
+  struct Measured {
+    QFont font;
+    QString text;
+    int advance;
+  };
+  // Kept to the end of the process: fonts are not let go after the application.
+  static auto* measured = new std::vector<Measured>;
+  for (const Measured& m : *measured)
+    if (m.text == text && m.font == font) return m.advance;
+  const int advance = QFontMetrics(font).horizontalAdvance(text);
+  if (measured->size() < 64) measured->push_back({font, text, advance});
+  return advance;
+}
+
 // The width an edit needs for `text`, worked out as QLineEdit::sizeHint works out its own
 // from the width of 17 letters: the text's advance, the edit's two pixels each side, its text
 // margins, the caret and the bearings of the first and last letter, then the style's frame.
 int widthFor(const QLineEdit* edit, const QString& text) {
   const QFontMetrics metrics(edit->font());
   const QMargins margins = edit->textMargins();
-  const int width = metrics.horizontalAdvance(text) + 2 * 2 + margins.left() + margins.right() + 1 +
+  const int width = advanceOf(edit->font(), text) + 2 * 2 + margins.left() + margins.right() + 1 +
                     std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
   QStyleOptionFrame option;
   option.initFrom(edit);
@@ -52,8 +70,8 @@ int widthFor(const QLineEdit* edit, const QString& text) {
 
 constexpr char kUsualText[] = "usualText";
 
-void applyUsualWidth(QLineEdit* edit) {
-  const int width = widthFor(edit, edit->property(kUsualText).toString());
+void applyUsualWidth(QLineEdit* edit, const QString& text) {
+  const int width = widthFor(edit, text);
   if (edit->minimumWidth() == width) return;
   edit->setMinimumWidth(width);
   // A field standing on its highlight takes its width from the field.
@@ -67,7 +85,8 @@ public:
 
 protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) applyUsualWidth(edit_);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+      applyUsualWidth(edit_, edit_->property(kUsualText).toString());
     return false;
   }
 
@@ -80,7 +99,7 @@ private:
 void fitUsualText(QLineEdit* edit, const QString& text) {
   if (!edit->property(kUsualText).isValid()) new UsualWidth(edit);
   edit->setProperty(kUsualText, text);
-  applyUsualWidth(edit);
+  applyUsualWidth(edit, text);
 }
 
 QLabel* fieldCaption(const QString& text, QWidget* parent) {

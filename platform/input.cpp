@@ -3,9 +3,11 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QStringListModel>
 #include <algorithm>
+#include <vector>
 
 #include "common/decimal.h"
 #include "common/text.h"
@@ -45,15 +47,24 @@ QSize grownMaximum(const QWidget* field) {
                most.height() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : most.height() + 2 * kHighlightMargin);
 }
 
+// The highlight's rectangle paints its yellow itself, as a filled background would be painted
+// under the frame: no palette of its own to make and resolve for each of a window's fields.
+class HighlightRectangle : public QFrame {
+public:
+  explicit HighlightRectangle(QWidget* parent) : QFrame(parent) {}
+
+protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter(this).fillRect(rect(), QColor(0xFF, 0xFF, 0x00));
+    QFrame::paintEvent(event);
+  }
+};
+
 }  // namespace
 
 HighlightField::HighlightField(QWidget* field, const QString& highlightName, QWidget* parent)
-    : QWidget(parent), field_(field), highlight_(new QFrame(this)) {
+    : QWidget(parent), field_(field), highlight_(new HighlightRectangle(this)) {
   highlight_->setObjectName(highlightName);
-  highlight_->setAutoFillBackground(true);
-  QPalette p = highlight_->palette();
-  p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
-  highlight_->setPalette(p);
   highlight_->setVisible(false);
   field_->setParent(this);
   field_->installEventFilter(this);
@@ -339,15 +350,72 @@ const QStringList& provinceCodes() {
   return codes;
 }
 
+namespace {
+
+// A province list's size hints, fitted to the widest of its 112 codes, are the same for every
+// province list of the same font and style: measured once for all of them.
+class ProvinceBox : public QComboBox {
+public:
+  explicit ProvinceBox(QWidget* parent) : QComboBox(parent) {}
+  void setCodes(QAbstractItemModel* codes) {
+    setModel(codes);
+    codes_ = codes;
+  }
+  QSize sizeHint() const override { return hints().size; }
+  QSize minimumSizeHint() const override { return hints().minimum; }
+
+private:
+  struct Hints {
+    QFont font;
+    const QStyle* style;
+    bool editable;
+    bool frame;
+    int count;
+    int adjust;
+    int contents;
+    QSize iconSize;
+    QString placeholder;
+    QSize size;
+    QSize minimum;
+  };
+
+  Hints hints() const {
+    Hints mine{font(), style(), isEditable(), hasFrame(), count(), int(sizeAdjustPolicy()), minimumContentsLength(),
+               iconSize(), placeholderText(), QSize(), QSize()};
+    // Another model, or hints that follow the contents once shown: worked out as usual.
+    if (model() != codes_ || sizeAdjustPolicy() == QComboBox::AdjustToContents) {
+      mine.size = QComboBox::sizeHint();
+      mine.minimum = QComboBox::minimumSizeHint();
+      return mine;
+    }
+    // Kept to the end of the process: fonts are not let go after the application.
+    static auto* known = new std::vector<Hints>;
+    for (const Hints& h : *known)
+      if (h.style == mine.style && h.editable == mine.editable && h.frame == mine.frame && h.count == mine.count &&
+          h.adjust == mine.adjust && h.contents == mine.contents && h.iconSize == mine.iconSize &&
+          h.placeholder == mine.placeholder && h.font == mine.font)
+        return h;
+    mine.size = QComboBox::sizeHint();
+    mine.minimum = QComboBox::minimumSizeHint();
+    if (known->size() < 16) known->push_back(mine);
+    return mine;
+  }
+
+  QAbstractItemModel* codes_ = nullptr;
+};
+
+}  // namespace
+
 QComboBox* provinceCombo(const QString& objectName, QWidget* parent, ProvinceLeaving leaving) {
-  auto* combo = new QComboBox(parent);
+  auto* combo = new ProvinceBox(parent);
   combo->setObjectName(objectName);
+  // The codes in a list model of their own: a standard item model makes an item object for
+  // each of the 112 codes, which makes a window of two provinces noticeably slower to build.
+  // Given before the list is made editable, its drop-down view is made on them once.
+  combo->setCodes(new QStringListModel(provinceCodes(), combo));
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
-  // The codes in a list model of their own: a standard item model makes an item object for
-  // each of the 112 codes, which makes a window of two provinces noticeably slower to build.
-  combo->setModel(new QStringListModel(provinceCodes(), combo));
   combo->setCurrentIndex(-1);
   combo->setEditText(QString());
   combo->setMaxVisibleItems(16);
