@@ -33,11 +33,7 @@ QString column(const char* utf8, int width) { return u8(utf8).leftJustified(widt
 class BookTexts : public testing_support::BookTest {
 protected:
   QString hintOf(const char* control) {
-    QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(control));
-    if (!c) return QStringLiteral("<no control %1>").arg(QString::fromLatin1(control));
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(c, &enter);
-    return shownText(w, "panInfo");
+    return testing_support::hintOf(w, control);
   }
   // Runs `script` on the next modal window while it is shown.
   void onNextDialog(const std::function<void(QDialog&)>& script) {
@@ -396,11 +392,7 @@ TEST_F(BookTexts, EachGridAndTheExportShowTheirColumnsAndWriteTheirFiles) {
     QStringList hints;
     modal.answerBoxes({Answer::Yes, Answer::Yes});
     const ExportWindowShown shown = showExportWindow(modal, [&] { click(g.button); }, [&](QDialog& d) {
-      for (const char* b : {"cmdEsporta", "cmdGuida", "cmdEsci"}) {
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(d.findChild<QWidget*>(QString::fromLatin1(b)), &enter);
-        hints << shownText(&d, "panInfo");
-      }
+      for (const char* b : {"cmdEsporta", "cmdGuida", "cmdEsci"}) hints << testing_support::hintOf(&d, b);
     });
     EXPECT_EQ(shown.caption, u8(g.caption));
     EXPECT_EQ(shown.ready, QStringLiteral("Esportazione archivio in Microsoft Excel."));

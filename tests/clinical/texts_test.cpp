@@ -80,11 +80,7 @@ public:
     e->setText(u(text));
   }
   QString hintOf(const char* control) {
-    QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(control));
-    if (!c) return QStringLiteral("<no control %1>").arg(QString::fromLatin1(control));
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(c, &enter);
-    return shownText(w, "panInfo");
+    return testing_support::hintOf(w, control);
   }
 
   QWidget* w = nullptr;

@@ -30,6 +30,7 @@ using testing_support::ControlText;
 using testing_support::ExportWindowShown;
 using testing_support::ListWindowShown;
 using testing_support::hasLabel;
+using testing_support::hintOf;
 using testing_support::shownAndExpected;
 using testing_support::showExportWindow;
 using testing_support::showListWindow;
@@ -71,14 +72,6 @@ public:
     static const char* const tabs[] = {"cmdAnagrafe",    "cmdAnamnesi", "cmdDentale",
                                        "cmdPrestazioni", "cmdTerapie",  "cmdLastre"};
     click(tabs[k - 1]);
-  }
-  // The status text after the mouse entered a control.
-  static QString hintOf(QWidget* window, const char* control) {
-    QWidget* c = window->findChild<QWidget*>(QString::fromLatin1(control));
-    if (!c) return QStringLiteral("<no control %1>").arg(QString::fromLatin1(control));
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(c, &enter);
-    return shownText(window, "panInfo");
   }
   // Runs `script` on the next modal window while it is shown.
   void onNextDialog(const std::function<void(QDialog&)>& script) {

@@ -30,6 +30,7 @@ using testing_support::ControlText;
 using testing_support::ExportWindowShown;
 using testing_support::ListWindowShown;
 using testing_support::hasLabel;
+using testing_support::hintOf;
 using testing_support::NamedFields;
 using testing_support::shownAndExpected;
 using testing_support::showExportWindow;
@@ -72,13 +73,6 @@ public:
     auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name));
     ASSERT_TRUE(e) << name;
     e->setText(u(text));
-  }
-  static QString hintOf(QWidget* window, const char* control) {
-    QWidget* c = window->findChild<QWidget*>(QString::fromLatin1(control));
-    if (!c) return QStringLiteral("<no control %1>").arg(QString::fromLatin1(control));
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(c, &enter);
-    return shownText(window, "panInfo");
   }
   static QStringList missingLabels(QWidget* window, const std::vector<const char*>& captions) {
     QStringList missing;
