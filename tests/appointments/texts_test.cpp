@@ -9,6 +9,7 @@
 
 #include "common/programfolder.h"
 #include "tests/appointments/bookfixture.h"
+#include "tests/support/listwindowtexts.h"
 
 namespace {
 
@@ -17,27 +18,22 @@ using testing_support::appointment;
 using testing_support::box;
 using testing_support::boxesShown;
 using testing_support::ControlText;
+using testing_support::ExportWindowShown;
+using testing_support::ListWindowShown;
 using testing_support::NamedFields;
 using testing_support::shownAndExpected;
+using testing_support::pressIn;
+using testing_support::showExportWindow;
+using testing_support::showListWindow;
 using testing_support::shownText;
 using testing_support::u8;
 
 QString column(const char* utf8, int width) { return u8(utf8).leftJustified(width, QLatin1Char(' '), true); }
 
-void clickIn(QWidget* window, const char* name) {
-  auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
-  ASSERT_TRUE(b) << name;
-  QTest::mouseClick(b, Qt::LeftButton);
-}
-
 class BookTexts : public testing_support::BookTest {
 protected:
   QString hintOf(const char* control) {
-    QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(control));
-    if (!c) return QStringLiteral("<no control %1>").arg(QString::fromLatin1(control));
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(c, &enter);
-    return shownText(w, "panInfo");
+    return testing_support::hintOf(w, control);
   }
   // Runs `script` on the next modal window while it is shown.
   void onNextDialog(const std::function<void(QDialog&)>& script) {
@@ -293,34 +289,17 @@ TEST_F(BookTexts, EachListAndTheSearchShowTheirWordsTheirLinesAndPrintTheirTitle
     SCOPED_TRACE(l.button);
     openYear();
     modal.clear();
-    std::pair<QStringList, QStringList> criteriaSeen, listSeen;
-    QStringList missing, lines;
-    QString caption, count;
-    onNextDialog([&](QDialog& d) {
-      caption = d.windowTitle();
-      if (l.search) {
-        criteriaSeen = shownAndExpected(&d, criteriaPage);
-        for (const char* c : criteria)
-          if (!testing_support::hasLabel(&d, u8(c))) missing << u8(c);
-        clickIn(&d, "btnCerca");
-        count = shownText(&d, "lblTrovate");
-      }
-      listSeen = shownAndExpected(&d, kListPage);
-      if (auto* list = d.findChild<QAbstractItemView*>(QStringLiteral("lstRecords")))
-        for (int row = 0; row < list->model()->rowCount(); ++row) lines << list->model()->index(row, 0).data().toString();
-      clickIn(&d, "btnStampa");
-      clickIn(&d, "btnChiudi");
-    });
-    click(l.button);
+    const ListWindowShown shown =
+        showListWindow(modal, [&] { click(l.button); }, l.search, criteriaPage, criteria, kListPage);
     EXPECT_EQ(modal.dialogsShown(), QStringList{QString::fromLatin1(l.window)});
-    EXPECT_EQ(caption, u8(l.caption));
-    EXPECT_EQ(criteriaSeen.first, criteriaSeen.second);
-    EXPECT_EQ(missing, QStringList{});
+    EXPECT_EQ(shown.caption, u8(l.caption));
+    EXPECT_EQ(shown.criteriaPage.first, shown.criteriaPage.second);
+    EXPECT_EQ(shown.missing, QStringList{});
     if (l.search) {
-      EXPECT_EQ(count, QStringLiteral("Il presente elenco contiene 2 schede."));
+      EXPECT_EQ(shown.count, QStringLiteral("Il presente elenco contiene 2 schede."));
     }
-    EXPECT_EQ(listSeen.first, listSeen.second);
-    EXPECT_EQ(lines, l.lines);
+    EXPECT_EQ(shown.listPage.first, shown.listPage.second);
+    EXPECT_EQ(shown.lines, l.lines);
     ASSERT_TRUE(modal.lastDocument());
     EXPECT_EQ(modal.lastDocument()->title, u8(l.printTitle));
     EXPECT_TRUE(modal.lastDocument()->text().contains(u8(l.printTitle)));
@@ -331,8 +310,8 @@ TEST_F(BookTexts, EachListAndTheSearchShowTheirWordsTheirLinesAndPrintTheirTitle
 TEST_F(BookTexts, AnEmptyListSaysSoWhenAskedToFind) {
   openYear();
   onNextDialog([&](QDialog& d) {
-    clickIn(&d, "btnTrova");
-    clickIn(&d, "btnChiudi");
+    pressIn(&d, "btnTrova");
+    pressIn(&d, "btnChiudi");
   });
   click("cmdDaConfermare");
   EXPECT_EQ(boxesShown(modal),
@@ -410,33 +389,18 @@ TEST_F(BookTexts, EachGridAndTheExportShowTheirColumnsAndWriteTheirFiles) {
     else
       openBook();
     modal.clear();
-    QString caption, ready, helpTitle;
-    QStringList headers, hints;
+    QStringList hints;
     modal.answerBoxes({Answer::Yes, Answer::Yes});
-    onNextDialog([&](QDialog& d) {
-      caption = d.windowTitle();
-      ready = shownText(&d, "panInfo");
-      if (auto* grid = d.findChild<QTableView*>(QStringLiteral("grdRecords")))
-        for (int c = 0; c < grid->model()->columnCount(); ++c)
-          headers << grid->model()->headerData(c, Qt::Horizontal).toString();
-      for (const char* b : {"cmdEsporta", "cmdGuida", "cmdEsci"}) {
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(d.findChild<QWidget*>(QString::fromLatin1(b)), &enter);
-        hints << shownText(&d, "panInfo");
-      }
-      onNextDialog([&](QDialog& help) { helpTitle = shownText(&help, "lblTitolo"); });
-      clickIn(&d, "cmdGuida");
-      clickIn(&d, "cmdEsporta");
-      clickIn(&d, "cmdEsci");
+    const ExportWindowShown shown = showExportWindow(modal, [&] { click(g.button); }, [&](QDialog& d) {
+      for (const char* b : {"cmdEsporta", "cmdGuida", "cmdEsci"}) hints << testing_support::hintOf(&d, b);
     });
-    click(g.button);
-    EXPECT_EQ(caption, u8(g.caption));
-    EXPECT_EQ(ready, QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    EXPECT_EQ(headers, g.headers);
+    EXPECT_EQ(shown.caption, u8(g.caption));
+    EXPECT_EQ(shown.ready, QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    EXPECT_EQ(shown.headers, g.headers);
     EXPECT_EQ(hints, (QStringList{u8("Esporta l'archivio in formato Microsoft Excel."),
                                   u8("Visualizza la pagina della guida sensibile al contesto."),
                                   u8("Esci da questo ambiente di lavoro.")}));
-    EXPECT_EQ(helpTitle, u8(g.helpTitle));
+    EXPECT_EQ(shown.helpTitle, u8(g.helpTitle));
     EXPECT_EQ(boxesShown(modal),
               (QStringList{box("domanda",
                                "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "

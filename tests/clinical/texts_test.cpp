@@ -24,6 +24,7 @@
 #include "shell/tfrmavvio.h"
 #include "tests/support/boxes.h"
 #include "tests/support/controltexts.h"
+#include "tests/support/listwindowtexts.h"
 #include "tests/support/records.h"
 #include "tests/support/shellfixture.h"
 
@@ -32,7 +33,12 @@ namespace {
 using testing_support::box;
 using testing_support::boxesShown;
 using testing_support::ControlText;
+using testing_support::ExportWindowShown;
+using testing_support::ListWindowShown;
+using testing_support::pressIn;
 using testing_support::shownAndExpected;
+using testing_support::showExportWindow;
+using testing_support::showListWindow;
 using testing_support::shownText;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -74,11 +80,7 @@ public:
     e->setText(u(text));
   }
   QString hintOf(const char* control) {
-    QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(control));
-    if (!c) return QStringLiteral("<no control %1>").arg(QString::fromLatin1(control));
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(c, &enter);
-    return shownText(w, "panInfo");
+    return testing_support::hintOf(w, control);
   }
 
   QWidget* w = nullptr;
@@ -233,26 +235,6 @@ TEST_F(ClinicalTexts, EachEditorSaysWhatHappenedToTheDocument) {
 
 QString column(const char* utf8, int width) { return u(utf8).leftJustified(width, QLatin1Char(' '), true); }
 
-void clickIn(QWidget* window, const char* name) {
-  auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
-  ASSERT_TRUE(b) << name;
-  QTest::mouseClick(b, Qt::LeftButton);
-}
-
-QStringList listLines(QWidget* window) {
-  QStringList lines;
-  if (auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("lstRecords")))
-    for (int row = 0; row < list->model()->rowCount(); ++row) lines << list->model()->index(row, 0).data().toString();
-  return lines;
-}
-
-QStringList missingLabels(QWidget* window, const std::vector<const char*>& captions) {
-  QStringList missing;
-  for (const char* caption : captions)
-    if (!testing_support::hasLabel(window, u(caption))) missing << u(caption);
-  return missing;
-}
-
 class ClinicalSatelliteTexts : public ClinicalTexts {
 public:
   // Shows the catalogue from the picture menu and makes it the window of the helpers.
@@ -377,32 +359,17 @@ TEST_F(ClinicalSatelliteTexts, EachSearchAndListShowsItsWordsItsLineAndPrintsIts
     SCOPED_TRACE(std::string(l.owner) + " " + l.button);
     openOwner(l.owner);
     modal.clear();
-    std::pair<QStringList, QStringList> criteriaPage, listPage;
-    QStringList missing, lines;
-    QString caption, count;
-    onNextDialog([&](QDialog& d) {
-      caption = d.windowTitle();
-      if (l.search) {
-        criteriaPage = shownAndExpected(&d, kCriteriaPage);
-        missing = missingLabels(&d, l.criteria);
-        clickIn(&d, "btnCerca");
-        count = shownText(&d, "lblTrovate");
-      }
-      listPage = shownAndExpected(&d, kListPage);
-      lines = listLines(&d);
-      clickIn(&d, "btnStampa");
-      clickIn(&d, "btnChiudi");
-    });
-    click(l.button);
+    const ListWindowShown shown =
+        showListWindow(modal, [&] { click(l.button); }, l.search, kCriteriaPage, l.criteria, kListPage);
     EXPECT_EQ(modal.dialogsShown(), QStringList{QString::fromLatin1(l.window)});
-    EXPECT_EQ(caption, u(l.caption));
-    EXPECT_EQ(criteriaPage.first, criteriaPage.second);
-    EXPECT_EQ(missing, QStringList{});
+    EXPECT_EQ(shown.caption, u(l.caption));
+    EXPECT_EQ(shown.criteriaPage.first, shown.criteriaPage.second);
+    EXPECT_EQ(shown.missing, QStringList{});
     if (l.search) {
-      EXPECT_EQ(count, QStringLiteral("Il presente riepilogo contiene 1 schede."));
+      EXPECT_EQ(shown.count, QStringLiteral("Il presente riepilogo contiene 1 schede."));
     }
-    EXPECT_EQ(listPage.first, listPage.second);
-    EXPECT_EQ(lines, QStringList{*l.line});
+    EXPECT_EQ(shown.listPage.first, shown.listPage.second);
+    EXPECT_EQ(shown.lines, QStringList{*l.line});
     ASSERT_TRUE(modal.lastDocument());
     EXPECT_EQ(modal.lastDocument()->title, u(l.printTitle));
     const QString printed = modal.lastDocument()->text();
@@ -414,8 +381,8 @@ TEST_F(ClinicalSatelliteTexts, EachSearchAndListShowsItsWordsItsLineAndPrintsIts
 TEST_F(ClinicalSatelliteTexts, AnEmptyCoveredListSaysSoWhenAskedToFind) {
   openCatalogue();
   onNextDialog([&](QDialog& d) {
-    clickIn(&d, "btnTrova");
-    clickIn(&d, "btnChiudi");
+    pressIn(&d, "btnTrova");
+    pressIn(&d, "btnChiudi");
   });
   click("cmdMutuabili");
   EXPECT_EQ(boxesShown(modal),
@@ -467,27 +434,14 @@ TEST_F(ClinicalSatelliteTexts, EachExportShowsItsColumnsAndWritesItsFile) {
     SCOPED_TRACE(e.owner);
     openOwner(e.owner);
     modal.clear();
-    QString caption, ready, helpTitle;
-    QStringList headers;
     modal.answerBoxes({platform::Answer::Yes, platform::Answer::Yes});
-    onNextDialog([&](QDialog& d) {
-      caption = d.windowTitle();
-      ready = shownText(&d, "panInfo");
-      if (auto* grid = d.findChild<QTableView*>(QStringLiteral("grdRecords")))
-        for (int c = 0; c < grid->model()->columnCount(); ++c)
-          headers << grid->model()->headerData(c, Qt::Horizontal).toString();
-      onNextDialog([&](QDialog& help) { helpTitle = shownText(&help, "lblTitolo"); });
-      clickIn(&d, "cmdGuida");
-      clickIn(&d, "cmdEsporta");
-      clickIn(&d, "cmdEsci");
-    });
-    click("cmdEsporta");
+    const ExportWindowShown shown = showExportWindow(modal, [&] { click("cmdEsporta"); });
     QStringList expectedHeaders{QStringLiteral("N.")};
     for (const char* h : e.headers) expectedHeaders << u(h);
-    EXPECT_EQ(caption, u(e.caption));
-    EXPECT_EQ(ready, QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    EXPECT_EQ(headers, expectedHeaders);
-    EXPECT_EQ(helpTitle, u(e.helpTitle));
+    EXPECT_EQ(shown.caption, u(e.caption));
+    EXPECT_EQ(shown.ready, QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    EXPECT_EQ(shown.headers, expectedHeaders);
+    EXPECT_EQ(shown.helpTitle, u(e.helpTitle));
     EXPECT_EQ(boxesShown(modal),
               (QStringList{box("domanda",
                                "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
@@ -575,7 +529,7 @@ TEST_F(ClinicalSatelliteTexts, TheCardAndPageWindowsShowTheirWordsAndPrintTheirR
     std::pair<QStringList, QStringList> seen;
     onNextDialog([&](QDialog& d) {
       seen = shownAndExpected(&d, p.texts);
-      clickIn(&d, "btnStampa");
+      pressIn(&d, "btnStampa");
     });
     click(p.button);
     EXPECT_EQ(seen.first, seen.second);

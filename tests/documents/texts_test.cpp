@@ -9,6 +9,7 @@
 #include "common/programfolder.h"
 #include "tests/documents/editorfixture.h"
 #include "tests/support/controltexts.h"
+#include "tests/support/listwindowtexts.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ using documents_test::u;
 using platform::Answer;
 using testing_support::box;
 using testing_support::boxesShown;
-using testing_support::shownText;
+using testing_support::ExportWindowShown;
+using testing_support::pressIn;
+using testing_support::showExportWindow;
 
 class DocumentTexts : public EditorTest {
 protected:
@@ -29,11 +32,6 @@ protected:
       script(d);
       return d.result();
     });
-  }
-  static void clickIn(QWidget* window, const char* name) {
-    auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    ASSERT_TRUE(b) << name;
-    QTest::mouseClick(b, Qt::LeftButton);
   }
   const char* byKind(const char* quoteText, const char* invoiceText) const {
     return k().invoice ? invoiceText : quoteText;
@@ -107,8 +105,8 @@ TEST_P(DocumentTexts, ThePdfIsWrittenToTheKindsFileAndOfferedForOpening) {
   const char* file = byKind("Preventivo.pdf", "Fattura.pdf");
   modal.answerBoxes({Answer::Yes});
   onNextDialog([&](QDialog& d) {
-    clickIn(&d, "btnStampa");
-    if (d.isVisible()) clickIn(&d, "btnAnnulla");
+    pressIn(&d, "btnStampa");
+    if (d.isVisible()) pressIn(&d, "btnAnnulla");
   });
   click("cmdPDF");
   EXPECT_TRUE(folder.read(QString::fromLatin1(file)).startsWith("%PDF-")) << file;
@@ -121,15 +119,8 @@ TEST_P(DocumentTexts, TheExportWritesTheKindsFileAfterItsTwoQuestions) {
   store({{{QStringLiteral("NumFatt"), QStringLiteral("1")}, {QStringLiteral("Cliente"), QStringLiteral("Bianchi")}}});
   openYear();
   const char* file = byKind("Preventivi.xls", "Fatture.xls");
-  QString helpTitle;
   modal.answerBoxes({Answer::Yes, Answer::Yes});
-  onNextDialog([&](QDialog& d) {
-    onNextDialog([&](QDialog& help) { helpTitle = shownText(&help, "lblTitolo"); });
-    clickIn(&d, "cmdGuida");
-    clickIn(&d, "cmdEsporta");
-    clickIn(&d, "cmdEsci");
-  });
-  click("cmdEsporta");
+  const ExportWindowShown shown = showExportWindow(modal, [&] { click("cmdEsporta"); });
   EXPECT_EQ(boxesShown(modal),
             (QStringList{box("domanda",
                              "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
@@ -140,7 +131,7 @@ TEST_P(DocumentTexts, TheExportWritesTheKindsFileAfterItsTwoQuestions) {
   EXPECT_TRUE(folder.exists(QString::fromLatin1(file))) << file;
   EXPECT_EQ(modal.opened(), QStringList{QLatin1Char('"') + common::programFolder() + QString::fromLatin1(file) +
                                         QLatin1Char('"')});
-  EXPECT_FALSE(helpTitle.isEmpty());
+  EXPECT_FALSE(shown.helpTitle.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DocumentTexts, ::testing::ValuesIn(kKinds), kindName);

@@ -17,6 +17,7 @@
 #include "shell/tfrmavvio.h"
 #include "tests/support/boxes.h"
 #include "tests/support/controltexts.h"
+#include "tests/support/listwindowtexts.h"
 #include "tests/support/records.h"
 #include "tests/support/shellfixture.h"
 
@@ -26,8 +27,13 @@ using platform::Answer;
 using testing_support::box;
 using testing_support::boxesShown;
 using testing_support::ControlText;
+using testing_support::ExportWindowShown;
+using testing_support::ListWindowShown;
 using testing_support::hasLabel;
+using testing_support::hintOf;
 using testing_support::shownAndExpected;
+using testing_support::showExportWindow;
+using testing_support::showListWindow;
 using testing_support::shownText;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -66,14 +72,6 @@ public:
     static const char* const tabs[] = {"cmdAnagrafe",    "cmdAnamnesi", "cmdDentale",
                                        "cmdPrestazioni", "cmdTerapie",  "cmdLastre"};
     click(tabs[k - 1]);
-  }
-  // The status text after the mouse entered a control.
-  static QString hintOf(QWidget* window, const char* control) {
-    QWidget* c = window->findChild<QWidget*>(QString::fromLatin1(control));
-    if (!c) return QStringLiteral("<no control %1>").arg(QString::fromLatin1(control));
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(c, &enter);
-    return shownText(window, "panInfo");
   }
   // Runs `script` on the next modal window while it is shown.
   void onNextDialog(const std::function<void(QDialog&)>& script) {
@@ -342,26 +340,14 @@ TEST_F(PatientTexts, TheSearchShowsItsPagesCountsAndListAndPrintsItsTitle) {
       "Cognome:",           "Nome:", "Codice fiscale:", "Partita IVA:", "Data di nascita:", "Comune di nascita:",
       "Comune di residenza:", "Tessera sanitaria n.", "Giorni e orari preferiti per appuntamenti:", "Note:",
   };
-  std::pair<QStringList, QStringList> before, after;
-  QStringList missing, lines;
-  onNextDialog([&](QDialog& d) {
-    before = shownAndExpected(&d, criteriaPage);
-    for (const char* caption : criteria)
-      if (!hasLabel(&d, u(caption))) missing << u(caption);
-    click(&d, "btnCerca");
-    after = shownAndExpected(&d, resultPage);
-    if (auto* list = d.findChild<QAbstractItemView*>(QStringLiteral("lstRecords")))
-      for (int row = 0; row < list->model()->rowCount(); ++row) lines << list->model()->index(row, 0).data().toString();
-    click(&d, "btnStampa");
-    click(&d, "btnChiudi");
-  });
-  click("cmdTrova");
+  const ListWindowShown shown =
+      showListWindow(modal, [&] { click("cmdTrova"); }, true, criteriaPage, criteria, resultPage);
   EXPECT_EQ(modal.dialogsShown(), QStringList{QStringLiteral("TfrmTrovaPazienti")});
-  EXPECT_EQ(before.first, before.second);
-  EXPECT_EQ(missing, QStringList{});
-  EXPECT_EQ(after.first, after.second);
+  EXPECT_EQ(shown.criteriaPage.first, shown.criteriaPage.second);
+  EXPECT_EQ(shown.missing, QStringList{});
+  EXPECT_EQ(shown.listPage.first, shown.listPage.second);
   // Name in 30 places, then the phone, the tax code and the note after their words.
-  EXPECT_EQ(lines, QStringList{QStringLiteral("Rossi Mario") + QString(19, QLatin1Char(' ')) + QStringLiteral("  Tel. ") +
+  EXPECT_EQ(shown.lines, QStringList{QStringLiteral("Rossi Mario") + QString(19, QLatin1Char(' ')) + QStringLiteral("  Tel. ") +
                                QStringLiteral("0541 123456") + QString(4, QLatin1Char(' ')) + QStringLiteral("  C.F. ") +
                                QStringLiteral("RSSMRA85T10A562S") + QStringLiteral("  Note: ") + QStringLiteral("allergico")});
   ASSERT_TRUE(modal.lastDocument());
@@ -406,34 +392,22 @@ TEST_F(PatientTexts, TheArchiveExportShowsItsWordsAndWritesPazientiXls) {
       "Raccomandazioni mediche",
   };
   std::pair<QStringList, QStringList> seen;
-  QStringList hintsShown, hintsExpected, headersShown, headersExpected;
-  QString helpTitle, helpText;
+  QStringList hintsShown, hintsExpected, headersExpected;
   modal.answerBoxes({Answer::Yes, Answer::Yes});
-  onNextDialog([&](QDialog& d) {
+  for (const char* h : headers) headersExpected << u(h);
+  const ExportWindowShown shown = showExportWindow(modal, [&] { click("cmdEsporta"); }, [&](QDialog& d) {
     seen = shownAndExpected(&d, texts);
     for (const ControlText& h : hints) {
       hintsShown << hintOf(&d, h.control);
       hintsExpected << u(h.text);
     }
-    if (auto* grid = d.findChild<QTableView*>(QStringLiteral("grdRecords")))
-      for (int c = 0; c < grid->model()->columnCount(); ++c)
-        headersShown << grid->model()->headerData(c, Qt::Horizontal).toString();
-    onNextDialog([&](QDialog& help) {
-      helpTitle = shownText(&help, "lblTitolo");
-      helpText = shownText(&help, "txtGuida");
-    });
-    click(&d, "cmdGuida");
-    click(&d, "cmdEsporta");
-    click(&d, "cmdEsci");
   });
-  for (const char* h : headers) headersExpected << u(h);
-  click("cmdEsporta");
   EXPECT_EQ(modal.dialogsShown(), (QStringList{QStringLiteral("TfrmExpPazienti"), QStringLiteral("TfrmGuida")}));
   EXPECT_EQ(seen.first, seen.second);
   EXPECT_EQ(hintsShown, hintsExpected);
-  EXPECT_EQ(headersShown, headersExpected);
-  EXPECT_EQ(helpTitle, QStringLiteral("Esportazione archivio pazienti in Microsoft Excel."));
-  EXPECT_EQ(helpText,
+  EXPECT_EQ(shown.headers, headersExpected);
+  EXPECT_EQ(shown.helpTitle, QStringLiteral("Esportazione archivio pazienti in Microsoft Excel."));
+  EXPECT_EQ(shown.helpText,
             u("Il pulsante Esporta archivio consente di esportare i dati anagrafici di tutti i pazienti in un foglio di "
               "lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in "
               "formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office).\n\n"

@@ -17,6 +17,7 @@
 #include "shell/tfrmavvio.h"
 #include "tests/support/boxes.h"
 #include "tests/support/controltexts.h"
+#include "tests/support/listwindowtexts.h"
 #include "tests/support/records.h"
 #include "tests/support/shellfixture.h"
 
@@ -26,9 +27,14 @@ using platform::Answer;
 using testing_support::box;
 using testing_support::boxesShown;
 using testing_support::ControlText;
+using testing_support::ExportWindowShown;
+using testing_support::ListWindowShown;
 using testing_support::hasLabel;
+using testing_support::hintOf;
 using testing_support::NamedFields;
 using testing_support::shownAndExpected;
+using testing_support::showExportWindow;
+using testing_support::showListWindow;
 using testing_support::shownText;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -68,24 +74,11 @@ public:
     ASSERT_TRUE(e) << name;
     e->setText(u(text));
   }
-  static QString hintOf(QWidget* window, const char* control) {
-    QWidget* c = window->findChild<QWidget*>(QString::fromLatin1(control));
-    if (!c) return QStringLiteral("<no control %1>").arg(QString::fromLatin1(control));
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(c, &enter);
-    return shownText(window, "panInfo");
-  }
   static QStringList missingLabels(QWidget* window, const std::vector<const char*>& captions) {
     QStringList missing;
     for (const char* caption : captions)
       if (!hasLabel(window, u(caption))) missing << u(caption);
     return missing;
-  }
-  static QStringList listLines(QWidget* window) {
-    QStringList lines;
-    if (auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("lstRecords")))
-      for (int row = 0; row < list->model()->rowCount(); ++row) lines << list->model()->index(row, 0).data().toString();
-    return lines;
   }
   // Runs `script` on the next modal window while it is shown.
   void onNextDialog(const std::function<void(QDialog&)>& script) {
@@ -416,37 +409,22 @@ TEST_F(RegisterTexts, EachSearchAndListShowsItsWordsItsLinesAndPrintsItsTitle) {
     SCOPED_TRACE(std::string(l.instance) + " " + l.button);
     open(l.instance);
     modal.clear();
-    std::pair<QStringList, QStringList> criteriaPage, listPage;
-    QStringList missing, lines;
-    QString caption, count;
-    onNextDialog([&](QDialog& d) {
-      caption = d.windowTitle();
-      if (l.search) {
-        const std::vector<ControlText> page = {
-            {"btnCerca", "Cerca"},
-            {"btnAnnulla", "Chiudi"},
-            {"lblAttendere", "Ricerca schede in corso. Attendere..."},
-        };
-        criteriaPage = shownAndExpected(&d, page);
-        missing = missingLabels(&d, l.criteria);
-        click(&d, "btnCerca");
-        count = shownText(&d, "lblTrovate");
-      }
-      listPage = shownAndExpected(&d, kListPage);
-      lines = listLines(&d);
-      click(&d, "btnStampa");
-      click(&d, "btnChiudi");
-    });
-    click(l.button);
+    const std::vector<ControlText> criteriaPage = {
+        {"btnCerca", "Cerca"},
+        {"btnAnnulla", "Chiudi"},
+        {"lblAttendere", "Ricerca schede in corso. Attendere..."},
+    };
+    const ListWindowShown shown =
+        showListWindow(modal, [&] { click(l.button); }, l.search, criteriaPage, l.criteria, kListPage);
     EXPECT_EQ(modal.dialogsShown(), QStringList{QString::fromLatin1(l.window)});
-    EXPECT_EQ(caption, u(l.caption));
-    EXPECT_EQ(criteriaPage.first, criteriaPage.second);
-    EXPECT_EQ(missing, QStringList{});
+    EXPECT_EQ(shown.caption, u(l.caption));
+    EXPECT_EQ(shown.criteriaPage.first, shown.criteriaPage.second);
+    EXPECT_EQ(shown.missing, QStringList{});
     if (l.search) {
-      EXPECT_EQ(count, QStringLiteral("Il presente riepilogo contiene 1 schede."));
+      EXPECT_EQ(shown.count, QStringLiteral("Il presente riepilogo contiene 1 schede."));
     }
-    EXPECT_EQ(listPage.first, listPage.second);
-    EXPECT_EQ(lines, QStringList{l.line});
+    EXPECT_EQ(shown.listPage.first, shown.listPage.second);
+    EXPECT_EQ(shown.lines, QStringList{l.line});
     ASSERT_TRUE(modal.lastDocument());
     EXPECT_EQ(modal.lastDocument()->title, u(l.printTitle));
     const QString printed = modal.lastDocument()->text();
@@ -586,35 +564,19 @@ TEST_F(RegisterTexts, EachExportShowsItsColumnsAndWritesItsFile) {
     SCOPED_TRACE(e.instance);
     open(e.instance);
     modal.clear();
-    QString caption, ready, helpTitle, helpText;
-    QStringList headers;
     modal.answerBoxes({Answer::Yes, Answer::Yes});
-    onNextDialog([&](QDialog& d) {
-      caption = d.windowTitle();
-      ready = shownText(&d, "panInfo");
-      if (auto* grid = d.findChild<QTableView*>(QStringLiteral("grdRecords")))
-        for (int c = 0; c < grid->model()->columnCount(); ++c)
-          headers << grid->model()->headerData(c, Qt::Horizontal).toString();
-      onNextDialog([&](QDialog& help) {
-        helpTitle = shownText(&help, "lblTitolo");
-        helpText = shownText(&help, "txtGuida");
-      });
-      click(&d, "cmdGuida");
-      click(&d, "cmdEsporta");
-      click(&d, "cmdEsci");
-    });
-    click("cmdEsporta");
+    const ExportWindowShown shown = showExportWindow(modal, [&] { click("cmdEsporta"); });
     QStringList expectedHeaders{QStringLiteral("N.")};
     QByteArray fileHeader;
     for (const auto& [grid, file] : e.headers) {
       expectedHeaders << u(grid);
       fileHeader += "<td style=\"text-align: left; font-weight: bold;\" width=" + u(file).toLatin1() + "</td>";
     }
-    EXPECT_EQ(caption, u(e.caption));
-    EXPECT_EQ(ready, QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    EXPECT_EQ(headers, expectedHeaders);
-    EXPECT_EQ(helpTitle, u(e.helpTitle));
-    EXPECT_EQ(helpText, u(e.helpFirst) + familyParagraphs);
+    EXPECT_EQ(shown.caption, u(e.caption));
+    EXPECT_EQ(shown.ready, QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    EXPECT_EQ(shown.headers, expectedHeaders);
+    EXPECT_EQ(shown.helpTitle, u(e.helpTitle));
+    EXPECT_EQ(shown.helpText, u(e.helpFirst) + familyParagraphs);
     EXPECT_EQ(boxesShown(modal),
               (QStringList{box("domanda",
                                "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "

@@ -3,6 +3,8 @@
 // the texts of a window in a table and compare them with the window on screen.
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +36,15 @@ inline QString shownText(QWidget* window, const char* name) {
   if (auto* x = qobject_cast<QComboBox*>(c)) return x->currentText();
   if (auto* m = qobject_cast<QPlainTextEdit*>(c)) return m->toPlainText();
   return QStringLiteral("<no control %1>").arg(QString::fromLatin1(name));
+}
+
+// The status text after the mouse entered a control; "<no control NAME>" when it is missing.
+inline QString hintOf(QWidget* window, const char* control) {
+  QWidget* c = window->findChild<QWidget*>(QString::fromLatin1(control));
+  if (!c) return QStringLiteral("<no control %1>").arg(QString::fromLatin1(control));
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(c, &enter);
+  return shownText(window, "panInfo");
 }
 
 // Whether one of the window's labels reads exactly `text` (captions that have no name).
