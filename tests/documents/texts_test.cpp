@@ -99,6 +99,31 @@ TEST_P(DocumentTexts, EveryWindowOfTheToolbarShowsItsCaptionAndButtons) {
   }
 }
 
+TEST_P(DocumentTexts, TheEditorShowsItsCaptionItsReadyTextAndItsSaveMessages) {
+  openYear();
+  EXPECT_EQ(editor()->windowTitle(), u(byKind(" Velkaro 3.0 - Archivio preventivi anno 2025",
+                                              " Velkaro 3.0 - Archivio fatture proforma anno 2025")));
+  EXPECT_EQ(text("panInfo"), u("Pronto per archiviare una nuova scheda..."));
+
+  // First on the empty archive, then a new document saved twice: appended, then updated.
+  struct Step {
+    const char* button;
+    const char* message;
+  };
+  const Step steps[] = {
+      {"cmdPrimo", "L'archivio non contiene nessuna scheda."},
+      {"cmdSalva", "La scheda corrente è stata inserita in archivio."},
+      {"cmdSalva", "Le modifiche apportate alla scheda corrente sono state salvate in archivio."},
+  };
+  fillRequired();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.message);
+    modal.clear();
+    click(s.button);
+    EXPECT_EQ(boxesShown(modal), QStringList{box("informazione", s.message)});
+  }
+}
+
 TEST_P(DocumentTexts, ThePdfIsWrittenToTheKindsFileAndOfferedForOpening) {
   openYear();
   fillRequired();
