@@ -1,12 +1,15 @@
 // The words of the quotes and pro-forma invoices as the user must read them, written out here
 // and checked on the real editors of both kinds: the caption of every window the toolbar opens
 // with its buttons' texts, the additional information's captions and the names of the files
-// the outputs and the export write.
+// the outputs and the export write; the editors' caption, ready text and save messages; and the
+// statistics window's caption, warning, print question and copies query.
 #include <QDialog>
 #include <QTableView>
 #include <functional>
 
 #include "common/programfolder.h"
+#include "documents/invoicereports.h"
+#include "documents/yearmenus.h"
 #include "tests/documents/editorfixture.h"
 #include "tests/support/controltexts.h"
 #include "tests/support/listwindowtexts.h"
@@ -157,6 +160,73 @@ TEST_P(DocumentTexts, TheExportWritesTheKindsFileAfterItsTwoQuestions) {
   EXPECT_EQ(modal.opened(), QStringList{QLatin1Char('"') + common::programFolder() + QString::fromLatin1(file) +
                                         QLatin1Char('"')});
   EXPECT_FALSE(shown.helpTitle.isEmpty());
+}
+
+// The statistics window of the invoices, reached through the invoice year menu.
+class StatisticsTexts : public testing_support::RegistryTest {
+protected:
+  StatisticsTexts() {
+    common::setClock([] { return QDateTime(QDate(2025, 6, 10), QTime(9, 5, 42)); });
+    add<TfrmAvvio>();
+    add<TfrmMenuFatture>();
+    add<TfrmFatture>();
+    add<TfrmStatistiche>();
+  }
+  ~StatisticsTexts() override { common::setClock({}); }
+
+  TfrmStatistiche* openStatistics() {
+    platform::showStartupWindow(QStringLiteral("frmMenuFatture"));
+    platform::StartupRegistry::find(QStringLiteral("frmAvvio"))->hide();
+    QTest::mouseClick(platform::StartupRegistry::find(QStringLiteral("frmMenuFatture"))
+                          ->findChild<QPushButton*>(QStringLiteral("btnApriRiepStats")),
+                      Qt::LeftButton);
+    return static_cast<TfrmStatistiche*>(platform::StartupRegistry::find(QStringLiteral("frmStatistiche")));
+  }
+  // Every question and input the user was asked, as "kind: caption | text | value".
+  QStringList asked() const {
+    QStringList all;
+    for (const testing_support::Asked& a : modal.asked())
+      all << a.what + QStringLiteral(": ") + a.caption + QStringLiteral(" | ") + a.text + QStringLiteral(" | ") + a.value;
+    return all;
+  }
+};
+
+TEST_F(StatisticsTexts, TheWindowShowsItsCaptionAndWarnsOfAShortYear) {
+  TfrmStatistiche* w = openStatistics();
+  ASSERT_TRUE(w && w->isVisible());
+  EXPECT_EQ(w->windowTitle(), u(" Velkaro 3.0 - Statistiche fatturato"));
+  const std::vector<testing_support::ControlText> texts = {
+      {"lblApri", "Indicare l'anno solare e premere Apri."},
+      {"btnApri", "Apri"},
+      {"btnTorta", "Visualizza grafico a torta"},
+      {"btnBarre", "Visualizza grafico a barre"},
+      {"btnStampa", "Stampa grafico"},
+      {"btnEsci", "Esci"},
+  };
+  const auto seen = testing_support::shownAndExpected(w, texts);
+  EXPECT_EQ(seen.first, seen.second);
+  w->txtAnno->setText(QStringLiteral("25"));
+  QTest::mouseClick(w->btnApri, Qt::LeftButton);
+  EXPECT_EQ(boxesShown(modal),
+            QStringList{box("avviso", "Attenzione: indicare l'anno solare utilizzando quattro cifre.")});
+  EXPECT_TRUE(w->panAvvio->isVisible());
+}
+
+TEST_F(StatisticsTexts, ThePrintAsksItsQuestionAndThenTheNumberOfCopies) {
+  TfrmStatistiche* w = openStatistics();
+  ASSERT_TRUE(w);
+  QTest::mouseClick(w->btnApri, Qt::LeftButton);
+  ASSERT_TRUE(w->panContainer->isVisible());
+  modal.answerBoxes({Answer::No});
+  QTest::mouseClick(w->btnStampa, Qt::LeftButton);
+  EXPECT_EQ(asked(), QStringList{u("box:  | Si vuole stampare il presente grafico statistico? | ")});
+  modal.clear();
+  modal.answerBoxes({Answer::Yes});
+  modal.answerInput(std::nullopt);
+  QTest::mouseClick(w->btnStampa, Qt::LeftButton);
+  EXPECT_EQ(asked(), (QStringList{u("box:  | Si vuole stampare il presente grafico statistico? | "),
+                                  u("input: Numero copie da stampare | Copie: | 1")}));
+  EXPECT_TRUE(modal.paintedPrints().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DocumentTexts, ::testing::ValuesIn(kKinds), kindName);
