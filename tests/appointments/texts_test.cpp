@@ -242,16 +242,7 @@ TEST_F(BookTexts, TheCardPrintsItsTitleAndCaptions) {
 
 // ---- the lists and the search -------------------------------------------------------------------
 
-const std::vector<ControlText> kListPage = {
-    {"lblRigo01",
-     "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante Trova."},
-    {"lblRigo02",
-     "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova."},
-    {"lblRigo03", "Per richiamare i dati di una scheda, selezionarla con un doppio clic."},
-    {"btnTrova", "Trova"},
-    {"btnStampa", "Stampa"},
-    {"btnChiudi", "Chiudi"},
-};
+const std::vector<ControlText>& kListPage = testing_support::kListPageTexts;
 
 TEST_F(BookTexts, EachListAndTheSearchShowTheirWordsTheirLinesAndPrintTheirTitles) {
   storeTwo();

@@ -299,17 +299,7 @@ const QString kPrescriptionLine = QStringLiteral("Presc. n. ") + column("4/2024"
                                   QStringLiteral("  Paz. ") + column("Bianchi Anna", 30) + QStringLiteral("  C.F. ") +
                                   column("BNCNNA75B41H501X", 16) + QStringLiteral("  Tel. ") + QStringLiteral("333 1");
 
-// The instruction lines and buttons of every list page.
-const std::vector<ControlText> kListPage = {
-    {"lblRigo01",
-     "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante Trova."},
-    {"lblRigo02",
-     "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova."},
-    {"lblRigo03", "Per richiamare i dati di una scheda, selezionarla con un doppio clic."},
-    {"btnTrova", "Trova"},
-    {"btnStampa", "Stampa"},
-    {"btnChiudi", "Chiudi"},
-};
+const std::vector<ControlText>& kListPage = testing_support::kListPageTexts;
 // The criteria page of every search.
 const std::vector<ControlText> kCriteriaPage = {
     {"lblRigo04",

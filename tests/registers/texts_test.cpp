@@ -358,17 +358,7 @@ QString drugLine() {
          column("004763", 10) + u("  Prezzo: € ") + QStringLiteral("5,50");
 }
 
-// The instruction lines and buttons of every list page.
-const std::vector<ControlText> kListPage = {
-    {"lblRigo01",
-     "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante Trova."},
-    {"lblRigo02",
-     "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova."},
-    {"lblRigo03", "Per richiamare i dati di una scheda, selezionarla con un doppio clic."},
-    {"btnTrova", "Trova"},
-    {"btnStampa", "Stampa"},
-    {"btnChiudi", "Chiudi"},
-};
+const std::vector<ControlText>& kListPage = testing_support::kListPageTexts;
 
 struct ListWords {
   const char* instance;

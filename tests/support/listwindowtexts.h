@@ -16,11 +16,24 @@
 #include <functional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "tests/support/controltexts.h"
 #include "tests/support/scriptedmodal.h"
 
 namespace testing_support {
+
+// The instruction lines and buttons of every list page, searches and filtered lists alike.
+inline const std::vector<ControlText> kListPageTexts = {
+    {"lblRigo01",
+     "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante Trova."},
+    {"lblRigo02",
+     "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova."},
+    {"lblRigo03", "Per richiamare i dati di una scheda, selezionarla con un doppio clic."},
+    {"btnTrova", "Trova"},
+    {"btnStampa", "Stampa"},
+    {"btnChiudi", "Chiudi"},
+};
 
 // Clicks a window's button by objectName, as the user would.
 inline void pressIn(QWidget* window, const char* name) {
