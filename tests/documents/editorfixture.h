@@ -26,30 +26,24 @@
 #include "platform/widgets.h"
 #include "registers/pickers.h"
 #include "shell/tfrmavvio.h"
+#include "tests/support/editormessages.h"
 #include "tests/support/boxes.h"
 #include "tests/support/records.h"
 #include "tests/support/shellfixture.h"
 
 namespace documents_test {
 
+using testing_support::kArchiveMessage;
+using testing_support::kEmptyArchive;
+using testing_support::kAppended;
+using testing_support::kUpdated;
+using testing_support::kSettingsFailure;
+using testing_support::kInvalidStart;
+using testing_support::kInvalidDate;
+
 inline QString u(const char* text) { return QString::fromUtf8(text); }
 inline QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-inline constexpr char kArchiveMessage[] =
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
-    "scrittura nella cartella di installazione del programma.";
-inline constexpr char kEmptyArchive[] = "L'archivio non contiene nessuna scheda.";
-inline constexpr char kAppended[] = "La scheda corrente è stata inserita in archivio.";
-inline constexpr char kUpdated[] = "Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
-inline constexpr char kInvalidDate[] =
-    "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data "
-    "valida nel formato gg/mm/anno.";
-inline constexpr char kSettingsFailure[] =
-    "Attenzione: non è stato possibile salvare le impostazioni nel file Velkaro.ini.\n\r\n\rAccertarsi di possedere i "
-    "privilegi di scrittura nella cartella di installazione del programma.";
-inline constexpr char kInvalidStart[] =
-    "Attenzione: il numero iniziale della numerazione non è valido.\n\r\n\rCorreggerlo con il pulsante della "
-    "numerazione e ripetere l'operazione.";
 
 inline constexpr int kRecordSize = 4926;
 
