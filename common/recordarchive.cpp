@@ -53,6 +53,7 @@ RecordArchive::RecordArchive(const QString& path, int recordSize) : path_(path),
     throw ArchiveError(describe("cannot open archive", path_, "not a regular file"));
   }
   fd_ = fd;
+  sizeAtOpen_ = static_cast<qint64>(info.st_size);
 }
 
 RecordArchive::~RecordArchive() {

@@ -50,6 +50,9 @@ public:
   // The number of whole records, from the file's length now: an incomplete record at the
   // end is not counted.
   qint64 count() const;
+  // The number of whole records the file held when it was opened: for a command that reads
+  // or checks a position right after opening, without asking the system again.
+  qint64 countAtOpen() const { return sizeAtOpen_ / recordSize_; }
 
   // The record at the 0-based index, recordSize() bytes. Throws ArchiveError unless
   // 0 <= index < count() and the whole record was read.
@@ -91,6 +94,7 @@ private:
   QString path_;
   int recordSize_;
   int fd_ = -1;
+  qint64 sizeAtOpen_ = 0;
 };
 
 }  // namespace common

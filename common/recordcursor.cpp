@@ -37,7 +37,11 @@ CursorOutcome browseFailure(BrowseCommand command) {
 // Reads the record at `index`, closes the archive and gives the record to show.
 CursorOutcome loaded(BrowseCommand command, const RecordLayout& layout, RecordArchive& archive, qint64 index) {
   CursorOutcome o = browsed(command, CursorStatus::Loaded, index + 1);
-  o.values = decodeRecord(layout, archive.read(index));
+  // One buffer for every load: a record's few kilobytes taken afresh each time would make the
+  // allocator gather the small blocks the last record's texts left (a pass over all of them).
+  thread_local QByteArray record;
+  archive.read(index, record);
+  o.values = decodeRecord(layout, record);
   archive.close();
   return o;
 }
@@ -56,7 +60,7 @@ RecordCursor::RecordCursor(const RecordLayout& layout, std::function<QString()> 
 CursorOutcome RecordCursor::load(BrowseCommand command) const {
   try {
     RecordArchive archive(archivePath_(), layout_->size());
-    const qint64 count = archive.count();
+    const qint64 count = archive.countAtOpen();
     if (count == 0) {
       archive.close();
       return browsed(command, CursorStatus::Empty);
@@ -77,7 +81,7 @@ CursorOutcome RecordCursor::next(const QString& positionText) const {
     // A record not yet in the archive counts as position 0: next shows the first record.
     const auto p = trimmed(positionText).isEmpty() ? std::optional<qint64>(0) : positionNumber(positionText);
     if (!p) throw ArchiveError("the position is not a number");
-    const qint64 count = archive.count();
+    const qint64 count = archive.countAtOpen();
     if (count == 0) {
       archive.close();
       return browsed(BrowseCommand::Next, CursorStatus::Empty, 0);
@@ -100,7 +104,7 @@ CursorOutcome RecordCursor::previous(const QString& positionText) const {
       archive.close();
       return browsed(BrowseCommand::Previous, CursorStatus::Unchanged);
     }
-    if (archive.count() == 0) {
+    if (archive.countAtOpen() == 0) {
       archive.close();
       return browsed(BrowseCommand::Previous, CursorStatus::Empty);
     }
@@ -123,8 +127,8 @@ CursorOutcome RecordCursor::save(const QString& positionText, const RecordValues
     if (!shown.isEmpty()) {
       const auto p = positionNumber(shown);
       // A record that is no longer in the archive (another copy of the program shortened
-      // it) is not rewritten at a place past the end.
-      if (!p || *p < 1 || *p > archive.count()) throw ArchiveError("no such record to update");
+      // it) is not rewritten at a place past the end (the write checks the length again).
+      if (!p || *p < 1 || *p > archive.countAtOpen()) throw ArchiveError("no such record to update");
       written = archive.write(*p - 1, record);
     } else {
       written = archive.append(record);

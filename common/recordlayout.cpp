@@ -7,6 +7,10 @@
 
 #include "common/cp1252.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace common {
 namespace {
 
@@ -16,26 +20,43 @@ std::string describeField(const char* what, const QString& name) {
   return std::string(what) + " '" + name.toStdString() + "'";
 }
 
+// Copies the plain characters at the start of units[0, count) as bytes and returns how many
+// it copied: it stops at the first that is not the same byte in Windows-1252 (0x80 to 0x9F,
+// above 0xFF, a surrogate). A record holds some 250 fields and thousands of characters, so
+// eight are checked and copied at a time.
+qsizetype putPlain(const char16_t* units, qsizetype count, char* dest) {
+  qsizetype k = 0;
+#ifdef __SSE2__
+  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF00));
+  const __m128i controlMask = _mm_set1_epi16(static_cast<short>(0xFFE0));
+  const __m128i controls = _mm_set1_epi16(0x0080);
+  const __m128i zero = _mm_setzero_si128();
+  for (; k + 8 <= count; k += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + k));
+    const __m128i wide = _mm_cmpeq_epi16(_mm_and_si128(v, high), zero);  // all ones where u <= 0xFF
+    const __m128i c1 = _mm_cmpeq_epi16(_mm_and_si128(v, controlMask), controls);  // 0x80 to 0x9F
+    if (_mm_movemask_epi8(_mm_andnot_si128(c1, wide)) != 0xFFFF) break;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + k), _mm_packus_epi16(v, v));
+  }
+#endif
+  for (; k < count; ++k) {
+    const unsigned u = units[k];
+    if (u > 0xFFu || (u - 0x80u) < 0x20u) break;
+    dest[k] = static_cast<char>(u);
+  }
+  return k;
+}
+
 // Writes at most `capacity` characters of text[begin, end) to dest as Windows-1252 bytes
 // and returns how many were written. A surrogate pair is one character, written as '?'.
 int putChars(const QString& text, qsizetype begin, qsizetype end, int capacity, char* dest) {
   const QChar* chars = text.constData();
   // Most texts are plain: every character is the same byte in Windows-1252 (ASCII and
-  // Latin-1 letters, no surrogate). Checked and copied without a branch per character, so
-  // the compiler can do it many characters at a time.
-  const qsizetype count = std::min<qsizetype>(end - begin, capacity);
-  const char16_t* units = reinterpret_cast<const char16_t*>(chars + begin);
-  unsigned odd = 0;  // any unit of 0x80 to 0x9F or above 0xFF
-  for (qsizetype k = 0; k < count; ++k) {
-    const unsigned u = units[k];
-    odd |= static_cast<unsigned>((u - 0x80u) < 0x20u) | static_cast<unsigned>(u > 0xFFu);
-  }
-  if (!odd) {
-    for (qsizetype k = 0; k < count; ++k) dest[k] = static_cast<char>(units[k]);
-    return static_cast<int>(count);
-  }
-  int n = 0;
-  qsizetype i = begin;
+  // Latin-1 letters, no surrogate), one unit each.
+  const qsizetype plain =
+      putPlain(reinterpret_cast<const char16_t*>(chars + begin), std::min<qsizetype>(end - begin, capacity), dest);
+  int n = static_cast<int>(plain);
+  qsizetype i = begin + plain;
   while (i < end && n < capacity) {
     const char16_t u = chars[i].unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {  // the same byte in Windows-1252

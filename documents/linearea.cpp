@@ -592,10 +592,12 @@ bool LineArea::valuesFit() {
   auto capacity = capacities.cbegin();
   for (int line = 1; line <= kDocumentLines; ++line) {
     const Line& l = at(line);
+    // The cells in column order; the amount, a label, is named through its line's quantity.
+    const std::array<QLineEdit*, int(Cell::Mark)> edits = {l.quantity, l.code, l.description, l.price, l.discount, nullptr};
     for (int column = 0; column < int(Cell::Mark); ++column) {
       const Cell cell = Cell(column);
       const int cellCapacity = *capacity++;
-      auto* edit = qobject_cast<QLineEdit*>(field(column, line));
+      QLineEdit* edit = edits[std::size_t(column)];
       const QString text = edit ? edit->text() : l.amount->text();
       if (!storesWhole(text, cellCapacity, isNumber(cell)))
         return refuse(line, edit ? static_cast<QWidget*>(edit) : l.quantity,

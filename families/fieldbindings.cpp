@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <cstring>
 #include <stdexcept>
 
 #include "common/text.h"
@@ -113,7 +114,32 @@ bool isOfKind(const QWidget* control, ControlKind kind) {
   return false;
 }
 
-QString boundText(const QWidget* control, const FieldBinding&) { return platform::controlText(control); }
+namespace {
+
+// The control as the kind its binding names, or null. Most controls are of that very class,
+// known by one comparison; a derived one is looked up through the class chain. A save or a
+// load meets some 250 of them.
+template <class Control>
+Control* as(QWidget* control) {
+  if (control->metaObject() == &Control::staticMetaObject) return static_cast<Control*>(control);
+  return qobject_cast<Control*>(control);
+}
+
+template <class Control>
+const Control* as(const QWidget* control) {
+  return as<Control>(const_cast<QWidget*>(control));
+}
+
+}  // namespace
+
+QString boundText(const QWidget* control, const FieldBinding& binding) {
+  if (binding.kind == ControlKind::LineEdit) {
+    if (auto* edit = as<QLineEdit>(control)) return edit->text();
+  } else if (binding.kind == ControlKind::Label) {
+    if (auto* label = as<QLabel>(control)) return label->text();
+  }
+  return platform::controlText(control);
+}
 
 namespace {
 
@@ -123,7 +149,9 @@ namespace {
 // (The focus test is the edit's own focus child: it is set whenever the edit takes the focus,
 // so an edit being typed in always fails it.)
 bool alreadyHolds(const QLineEdit* edit, const QString& text) {
-  return edit->text() == text && edit->cursorPosition() == text.size() && !edit->isModified() &&
+  const QString shown = edit->text();
+  return shown.size() == text.size() &&
+         std::memcmp(shown.constData(), text.constData(), std::size_t(text.size()) * sizeof(QChar)) == 0 && edit->cursorPosition() == text.size() && !edit->isModified() &&
          !edit->hasSelectedText() && !edit->isUndoAvailable() && !edit->isRedoAvailable() &&
          edit->focusWidget() != edit && edit->inputMask().isEmpty();
 }
@@ -135,16 +163,16 @@ void setBoundText(QWidget* control, const FieldBinding& binding, const QString& 
   // A record loaded after another mostly repeats its blanks and zeros: an edit that already
   // shows its text as a fresh setText leaves it is not written again.
   if (binding.kind == ControlKind::LineEdit) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control); edit && alreadyHolds(edit, text)) return;
+    if (auto* edit = as<QLineEdit>(control); edit && alreadyHolds(edit, text)) return;
   } else if (binding.kind == ControlKind::Combo) {
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit() && alreadyHolds(combo->lineEdit(), text))
       return;
   } else if (binding.kind == ControlKind::Label) {
-    if (auto* shown = qobject_cast<QLabel*>(control); shown && shown->text() == text) return;
+    if (auto* shown = as<QLabel>(control); shown && shown->text() == text) return;
   } else if (binding.kind == ControlKind::CheckBox) {
     // The mark setControlText would set ("Sì" ticks it, anything else clears it).
     const Qt::CheckState mark = text == QStringLiteral("Sì") ? Qt::Checked : Qt::Unchecked;
-    if (auto* check = qobject_cast<QCheckBox*>(control); check && check->checkState() == mark) return;
+    if (auto* check = as<QCheckBox>(control); check && check->checkState() == mark) return;
   }
   platform::setControlText(control, text);
 }

@@ -197,6 +197,19 @@ TEST_F(RecordArchiveTest, ReadOnlyFolderWithoutArchiveFails) {
   QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+// A browse reads right after opening and takes the count the open found; count() asks the
+// file again, and a write checks its length itself.
+TEST_F(RecordArchiveTest, CountAtOpenIsTheLengthTheOpenFound) {
+  put(path(), rec('a') + rec('b') + rec('c') + QByteArray(R / 2, 'x'));
+  RecordArchive archive(path(), R);
+  EXPECT_EQ(archive.countAtOpen(), 3);
+  ASSERT_TRUE(QFile::resize(path(), R));
+  EXPECT_EQ(archive.countAtOpen(), 3);
+  EXPECT_EQ(archive.count(), 1);
+  EXPECT_THROW(archive.write(2, rec('C')), ArchiveError);
+  EXPECT_EQ(get(path()), rec('a'));
+}
+
 TEST_F(RecordArchiveTest, UseAfterCloseFails) {
   RecordArchive archive(path(), R);
   archive.append(rec('a'));
