@@ -10,7 +10,8 @@ namespace common {
 
 // The current local date and time: the system's, or the one set by setClock.
 QDateTime now();
-inline QDate today() { return now().date(); }
+// Today's local date: the set clock's, or the system's.
+QDate today();
 
 // Replaces the clock; an empty function restores the system's.
 void setClock(std::function<QDateTime()> clock);

@@ -2,7 +2,19 @@
 
 namespace common {
 
-QString dateText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+QString dateText(const QDate& date) {
+  int year = 0, month = 0, day = 0;
+  date.getDate(&year, &month, &day);
+  // The usual years written digit by digit: a save completes its date with this, and the
+  // locale's formatting machinery costs as much as the rest of the check.
+  if (!date.isValid() || year < 1 || year > 9999) return date.toString(QStringLiteral("dd/MM/yyyy"));
+  const auto digit = [](int n) { return QChar(u'0' + n); };
+  const QChar text[10] = {digit(day / 10),          digit(day % 10),         QLatin1Char('/'),
+                          digit(month / 10),        digit(month % 10),       QLatin1Char('/'),
+                          digit(year / 1000),       digit(year / 100 % 10),  digit(year / 10 % 10),
+                          digit(year % 10)};
+  return QString(text, 10);
+}
 
 QString timeText(const QTime& time) { return time.toString(QStringLiteral("HH:mm")); }
 

@@ -1,5 +1,7 @@
 #include "common/datetext.h"
 
+#include "common/clock.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +19,29 @@ TEST(DateText, FormatsDatesAndTimes) {
   EXPECT_EQ(timeText(QTime(7, 5)), QStringLiteral("07:05"));
   EXPECT_EQ(timeText(QTime(23, 59, 59)), QStringLiteral("23:59"));
   EXPECT_EQ(timeText(QTime(0, 0)), QStringLiteral("00:00"));
+}
+
+// Every year the archives can hold is written with four digits, day and month with two;
+// a date that is no date gives no text.
+TEST(DateText, WritesTheYearWithFourDigitsAndNothingForNoDate) {
+  EXPECT_EQ(dateText(QDate(5, 3, 1)), QStringLiteral("01/03/0005"));
+  EXPECT_EQ(dateText(QDate(999, 10, 20)), QStringLiteral("20/10/0999"));
+  EXPECT_EQ(dateText(QDate(9999, 12, 31)), QStringLiteral("31/12/9999"));
+  EXPECT_EQ(dateText(QDate(10000, 1, 2)), QStringLiteral("02/01/10000"));
+  EXPECT_EQ(dateText(QDate()), QString());
+}
+
+// Today is the set clock's date, or the system's local date as Qt gives it.
+TEST(Clock, TodayIsTheSetClocksDateOrTheSystems) {
+  common::setClock([] { return QDateTime(QDate(2031, 7, 4), QTime(23, 59, 59)); });
+  EXPECT_EQ(common::today(), QDate(2031, 7, 4));
+  common::setClock({});
+  QDate before, system;
+  do {  // around midnight the two could straddle a change of day
+    before = QDate::currentDate();
+    system = common::today();
+  } while (QDate::currentDate() != before);
+  EXPECT_EQ(system, before);
 }
 
 struct DateCase {
