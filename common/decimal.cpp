@@ -180,8 +180,8 @@ std::optional<Decimal> Decimal::parse(QStringView text, Syntax syntax) {
 
   // Most numbers have at most 19 digits, at most 12 decimals and no exponent: their digits,
   // leading zeros and all, make a 64-bit number (below 10^19), and the units, below 10^31, are
-  // that number times a power of ten, exact and in range. Any other number is read again by
-  // readLongNumber.
+  // that number times a power of ten, exact and in range. Any other number is read by
+  // parseLong.
   const char16_t* const first = p;
   std::uint64_t value = 0;  // wraps beyond 19 digits; then it is not used
   for (; p != end; ++p) {
@@ -293,7 +293,6 @@ std::optional<Decimal> Decimal::parse(QStringView text, Syntax syntax) {
   return Decimal(*units);
 }
 
-
 Decimal Decimal::rounded(int d) const {
   if (d >= kScale) return *this;
   if (d < 0) d = 0;
@@ -386,14 +385,16 @@ std::optional<Decimal> Decimal::minus(const Decimal& other) const {
 std::optional<Decimal> Decimal::times(const Decimal& other) const {
   const bool negative = (units_ < 0) != (other.units_ < 0);
   const u128 a = magnitude(units_), b = magnitude(other.units_);
+  // Magnitudes below 2^64 (values below about 1,8 x 10^7) multiply in one step.
+  const U256 product = (a >> 64) == 0 && (b >> 64) == 0 ? U256{0, a * b} : multiply(a, b);
   u128 mag = 0;
-  if ((a >> 64) == 0 && (b >> 64) == 0) {
-    // Both below 2^64 (values below about 1,8 x 10^7): the product fits in 128 bits, and its
-    // quotient by 10^12, below 2^88, cannot overflow when rounded up.
-    const QuotientRemainder split = divideByPow10(a * b, kScale);
+  if (product.hi == 0) {
+    // A product within 128 bits: its quotient by 10^12, below 2^88, cannot overflow when
+    // rounded up.
+    const QuotientRemainder split = divideByPow10(product.lo, kScale);
     const auto scale = static_cast<std::uint64_t>(kScaleFactor);
     mag = split.quotient + (split.remainder >= scale - split.remainder ? 1 : 0);
-  } else if (!roundedQuotient(multiply(a, b), kScaleFactor, mag)) {
+  } else if (!roundedQuotient(product, kScaleFactor, mag)) {
     return std::nullopt;
   }
   const auto units = signedUnits(mag, negative);
