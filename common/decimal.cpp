@@ -1,7 +1,6 @@
 #include "common/decimal.h"
 
 #include <array>
-#include <string>
 
 namespace common {
 namespace {
@@ -23,7 +22,52 @@ constexpr std::array<u128, 39> kPow10 = makePowers();
 constexpr u128 kMaxUnits = kPow10[38] - 1;
 constexpr u128 kScaleFactor = kPow10[Decimal::kScale];
 
+// 5^n for n = 0..12: 10^n = 2^n x 5^n, and 5^12 is below 2^28.
+constexpr std::array<std::uint32_t, Decimal::kScale + 1> makeFives() {
+  std::array<std::uint32_t, Decimal::kScale + 1> p{};
+  p[0] = 1;
+  for (int i = 1; i <= Decimal::kScale; ++i) p[i] = p[i - 1] * 5;
+  return p;
+}
+constexpr std::array<std::uint32_t, Decimal::kScale + 1> kPow5 = makeFives();
+
 u128 magnitude(i128 v) { return v < 0 ? u128(0) - u128(v) : u128(v); }
+
+struct QuotientRemainder {
+  u128 quotient = 0;
+  std::uint64_t remainder = 0;
+};
+
+// n / d with the remainder for a divisor below 2^32, on 64-bit divisions only: the machine
+// has no 128-bit division, and the library's general one is slow. The number is divided in
+// 32-bit pieces from the top, as on paper; each step divides remainder x 2^32 + piece, which
+// is below d x 2^32 and so fits in 64 bits, and each step's quotient fits in 32 bits.
+inline QuotientRemainder divideSmall(u128 n, std::uint32_t d) {
+  const auto hi = static_cast<std::uint64_t>(n >> 64);
+  const auto lo = static_cast<std::uint64_t>(n);
+  if (hi == 0) return {lo / d, lo % d};  // most amounts: one division
+  constexpr std::uint64_t low32 = 0xffffffffu;
+  std::uint64_t step = hi >> 32;
+  const std::uint64_t q3 = step / d;
+  step = ((step % d) << 32) | (hi & low32);
+  const std::uint64_t q2 = step / d;
+  step = ((step % d) << 32) | (lo >> 32);
+  const std::uint64_t q1 = step / d;
+  step = ((step % d) << 32) | (lo & low32);
+  const std::uint64_t q0 = step / d;
+  const u128 quotient = (u128((q3 << 32) | q2) << 64) | ((q1 << 32) | q0);
+  return {quotient, step % d};
+}
+
+// n / 10^k with the remainder, k = 0..12. 10^k = 2^k x 5^k, and dividing by 2^k then by 5^k
+// gives the same quotient: a shift and a division by a divisor below 2^28. The remainder is
+// the one of 5^k put back above the k bits shifted out. With a constant k the compiler turns
+// the divisions into multiplications.
+inline QuotientRemainder divideByPow10(u128 n, int k) {
+  const QuotientRemainder byFive = divideSmall(n >> k, kPow5[std::size_t(k)]);
+  const std::uint64_t shiftedOut = static_cast<std::uint64_t>(n) & ((std::uint64_t(1) << k) - 1);
+  return {byFive.quotient, (byFive.remainder << k) | shiftedOut};
+}
 
 std::optional<i128> signedUnits(u128 mag, bool negative) {
   if (mag > kMaxUnits) return std::nullopt;
@@ -86,8 +130,36 @@ bool roundedQuotient(const U256& n, u128 d, u128& result) {
   return true;
 }
 
-bool isBlank(QChar c) { return c == QLatin1Char(' '); }
-bool isDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The significant digits of a number text (its leading zeros dropped), read one by one:
+// their count, the first 38 of them as a number (38 digits stay below 10^38 < 2^127), and
+// the 39th, the one that decides the rounding when all 38 are kept.
+class SignificantDigits {
+public:
+  void take(unsigned digit) {
+    if (count_ == 0 && digit == 0) return;  // a leading zero
+    if (count_ < 19) {
+      small_ = small_ * 10 + digit;  // 19 digits stay below 10^19 < 2^64
+    } else if (count_ < 38) {
+      head_ = (count_ == 19 ? u128(small_) : head_) * 10 + digit;
+    } else if (count_ == 38) {
+      next_ = digit;
+    }
+    ++count_;
+  }
+  long long count() const { return count_; }
+  // How many of the first digits first() holds: all of them, at most 38.
+  int stored() const { return count_ < 38 ? int(count_) : 38; }
+  u128 first() const { return count_ <= 19 ? u128(small_) : head_; }
+  unsigned next() const { return next_; }
+
+private:
+  long long count_ = 0;
+  std::uint64_t small_ = 0;
+  u128 head_ = 0;
+  unsigned next_ = 0;
+};
 
 }  // namespace
 
@@ -96,78 +168,125 @@ Decimal Decimal::fromInt(std::int64_t units) {
 }
 
 std::optional<Decimal> Decimal::parse(QStringView text, Syntax syntax) {
-  const qsizetype n = text.size();
-  qsizetype i = 0;
-  while (i < n && isBlank(text.at(i))) ++i;
+  const char16_t* p = text.utf16();
+  const char16_t* const end = p + text.size();
+  while (p != end && *p == u' ') ++p;
 
   bool negative = false;
-  if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
-    negative = text.at(i) == QLatin1Char('-');
-    ++i;
+  if (p != end && (*p == u'+' || *p == u'-')) {
+    negative = *p == u'-';
+    ++p;
   }
 
-  // Significant digits (leading zeros dropped) and the count of decimals among them; a
-  // number's few digits stay in the string's own buffer.
-  std::string digits;
-  int decimals = 0;
-  int digitCount = 0;
-  bool comma = false;
-  while (i < n && isDigit(text.at(i))) {
-    if (!(digits.empty() && text.at(i) == QLatin1Char('0'))) digits.push_back(char(text.at(i).unicode()));
-    ++digitCount;
-    ++i;
+  // Most numbers have at most 19 digits, at most 12 decimals and no exponent: their digits,
+  // leading zeros and all, make a 64-bit number (below 10^19), and the units, below 10^31, are
+  // that number times a power of ten, exact and in range. Any other number is read by
+  // parseLong.
+  const char16_t* const first = p;
+  std::uint64_t value = 0;  // wraps beyond 19 digits; then it is not used
+  for (; p != end; ++p) {
+    const std::uint64_t digit = std::uint64_t(*p) - u'0';  // a huge number for any other character
+    if (digit > 9) break;
+    value = value * 10 + digit;
   }
-  if (i < n && text.at(i) == QLatin1Char(',')) {
+  qsizetype count = p - first;
+  qsizetype decimals = 0;
+  bool comma = false;
+  if (p != end && *p == u',') {
     comma = true;
-    ++i;
-    while (i < n && isDigit(text.at(i))) {
-      // A leading zero among the decimals is not kept but still counts as a decimal.
-      if (!(digits.empty() && text.at(i) == QLatin1Char('0'))) digits.push_back(char(text.at(i).unicode()));
+    const char16_t* const firstDecimal = ++p;
+    for (; p != end; ++p) {
+      const std::uint64_t digit = std::uint64_t(*p) - u'0';
+      if (digit > 9) break;
+      value = value * 10 + digit;
+    }
+    decimals = p - firstDecimal;
+    count += decimals;
+  }
+  const bool exponentMark = p != end && (*p == u'e' || *p == u'E');
+  if (count > 19 || decimals > kScale || exponentMark) return parseLong(first, end, negative, syntax);
+
+  // The loose syntax takes a comma without digits for zero.
+  if (count == 0 && !(comma && syntax == Syntax::Loose)) return std::nullopt;
+  while (p != end && *p == u' ') ++p;
+  if (p != end) return std::nullopt;
+  const i128 units = static_cast<i128>(u128(value) * static_cast<std::uint64_t>(kPow10[std::size_t(kScale - decimals)]));
+  return Decimal(negative ? -units : units);
+}
+
+// Kept out of line: the short numbers that parse() reads itself need none of it.
+[[gnu::noinline]] std::optional<Decimal> Decimal::parseLong(const char16_t* p, const char16_t* end, bool negative,
+                                                            Syntax syntax) {
+  // The digits go straight into a number; a leading zero among the decimals is not kept but
+  // still counts as a decimal.
+  SignificantDigits digits;
+  long long decimals = 0;
+  bool anyDigit = false;
+  bool comma = false;
+  while (p != end && isDigit(*p)) {
+    digits.take(unsigned(*p - u'0'));
+    anyDigit = true;
+    ++p;
+  }
+  if (p != end && *p == u',') {
+    comma = true;
+    ++p;
+    while (p != end && isDigit(*p)) {
+      digits.take(unsigned(*p - u'0'));
+      anyDigit = true;
       ++decimals;
-      ++digitCount;
-      ++i;
+      ++p;
     }
   }
   // The loose syntax takes a comma without digits for zero.
-  if (digitCount == 0 && !(comma && syntax == Syntax::Loose)) return std::nullopt;
+  if (!anyDigit && !(comma && syntax == Syntax::Loose)) return std::nullopt;
 
   // Exponent, kept within a bound far beyond any representable value.
   long long exponent = 0;
-  if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
-    ++i;
+  if (p != end && (*p == u'e' || *p == u'E')) {
+    ++p;
     bool expNegative = false;
-    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
-      expNegative = text.at(i) == QLatin1Char('-');
-      ++i;
+    if (p != end && (*p == u'+' || *p == u'-')) {
+      expNegative = *p == u'-';
+      ++p;
     }
-    const qsizetype start = i;
-    while (i < n && isDigit(text.at(i))) {
-      if (exponent < 1000000) exponent = exponent * 10 + (text.at(i).unicode() - u'0');
-      ++i;
+    const char16_t* const start = p;
+    while (p != end && isDigit(*p)) {
+      if (exponent < 1000000) exponent = exponent * 10 + (*p - u'0');
+      ++p;
     }
-    if (i == start && syntax != Syntax::Loose) return std::nullopt;
+    if (p == start && syntax != Syntax::Loose) return std::nullopt;
     if (expNegative) exponent = -exponent;
   }
 
-  while (i < n && isBlank(text.at(i))) ++i;
-  if (i != n) return std::nullopt;
-  if (digits.empty()) return Decimal();  // zero, whatever the sign and exponent
+  while (p != end && *p == u' ') ++p;
+  if (p != end) return std::nullopt;
+  if (digits.count() == 0) return Decimal();  // zero, whatever the sign and exponent
 
   // units = digits x 10^shift
   const long long shift = exponent + kScale - decimals;
-  const long long len = static_cast<long long>(digits.size());
+  const long long len = digits.count();
   long long keep = len;  // how many leading digits form the integer part of units
-  bool roundUp = false;
   if (shift < 0) {
     keep = len + shift;
     if (keep < 0) return Decimal();  // far below the last decimal
-    roundUp = keep < len && digits[std::size_t(keep)] >= '5';
   }
   if (keep + (shift > 0 ? shift : 0) > 38) return std::nullopt;  // 10^38 or more units
 
+  // The first `keep` digits, and whether the one after them (if any) rounds them up.
   u128 mag = 0;
-  for (long long k = 0; k < keep; ++k) mag = mag * 10 + u128(digits[std::size_t(k)] - '0');
-  if (shift > 0) mag *= kPow10[shift];
+  bool roundUp = false;
+  if (keep == digits.stored()) {
+    mag = digits.first();
+    roundUp = keep < len && digits.next() >= 5;
+  } else {
+    // Digits beyond the twelfth decimal, all among the stored ones: the kept ones and the
+    // next one, then the kept ones alone.
+    const u128 withNext = digits.first() / kPow10[std::size_t(digits.stored() - keep - 1)];
+    roundUp = withNext % 10 >= 5;
+    mag = withNext / 10;
+  }
+  if (shift > 0) mag *= kPow10[std::size_t(shift)];
   if (roundUp) ++mag;
   const auto units = signedUnits(mag, negative);
   if (!units) return std::nullopt;
@@ -177,27 +296,27 @@ std::optional<Decimal> Decimal::parse(QStringView text, Syntax syntax) {
 Decimal Decimal::rounded(int d) const {
   if (d >= kScale) return *this;
   if (d < 0) d = 0;
-  const u128 factor = kPow10[kScale - d];
-  const u128 mag = magnitude(units_);
-  u128 q = mag / factor;
-  const u128 r = mag % factor;
-  if (r >= factor - r) ++q;  // half away from zero
+  const std::uint64_t factor = static_cast<std::uint64_t>(kPow10[std::size_t(kScale - d)]);
+  const QuotientRemainder split = divideByPow10(magnitude(units_), kScale - d);
+  u128 q = split.quotient;
+  if (split.remainder >= factor - split.remainder) ++q;  // half away from zero
   // At most 10^38 units after rounding up: still below 2^127.
   const i128 v = static_cast<i128>(q * factor);
   return Decimal(units_ < 0 ? -v : v);
 }
 
 QString Decimal::toText(int minDecimals) const {
-  const u128 mag = magnitude(units_);
-  u128 whole = mag / kScaleFactor;
-  std::uint64_t frac = static_cast<std::uint64_t>(mag % kScaleFactor);
+  const QuotientRemainder split = divideByPow10(magnitude(units_), kScale);
+  u128 whole = split.quotient;
+  std::uint64_t frac = split.remainder;
 
   // The whole part's digits, from the right (at most 26 of them).
   char16_t wholeDigits[40];
   int first = 40;
   while (whole > ~std::uint64_t(0)) {
-    wholeDigits[--first] = char16_t(u'0' + int(whole % 10));
-    whole /= 10;
+    const QuotientRemainder byTen = divideSmall(whole, 10);
+    wholeDigits[--first] = char16_t(u'0' + byTen.remainder);
+    whole = byTen.quotient;
   }
   std::uint64_t small = static_cast<std::uint64_t>(whole);
   do {
@@ -205,26 +324,46 @@ QString Decimal::toText(int minDecimals) const {
     small /= 10;
   } while (small != 0);
 
-  // The decimals, without the zeros beyond those wanted.
+  // The decimals up to the last non-zero one. The trailing zeros (at most 11) go 8, 4, 2 and 1
+  // at a time, as their count's binary digits say.
   char16_t fracDigits[kScale];
-  for (int k = kScale - 1; k >= 0; --k) {
-    fracDigits[k] = char16_t(u'0' + int(frac % 10));
-    frac /= 10;
+  int keep = 0;
+  if (frac != 0) {
+    keep = kScale;
+    if (frac % 100000000 == 0) {
+      frac /= 100000000;
+      keep -= 8;
+    }
+    if (frac % 10000 == 0) {
+      frac /= 10000;
+      keep -= 4;
+    }
+    if (frac % 100 == 0) {
+      frac /= 100;
+      keep -= 2;
+    }
+    if (frac % 10 == 0) {
+      frac /= 10;
+      keep -= 1;
+    }
+    for (int k = keep - 1; k >= 0; --k) {
+      fracDigits[k] = char16_t(u'0' + int(frac % 10));
+      frac /= 10;
+    }
   }
   const int wanted = minDecimals < 0 ? 0 : minDecimals;
-  int keep = kScale;
-  while (keep > wanted && keep > 0 && fracDigits[keep - 1] == u'0') --keep;
   const int decimals = keep > wanted ? keep : wanted;
 
-  QString out;
-  out.reserve(1 + (40 - first) + 1 + decimals);
-  if (units_ < 0) out.append(QLatin1Char('-'));
-  out.append(reinterpret_cast<const QChar*>(wholeDigits + first), 40 - first);
+  // Written in place: one allocation, no appends.
+  const bool minus = units_ < 0;
+  QString out(qsizetype(minus) + (40 - first) + (decimals > 0 ? 1 + qsizetype(decimals) : 0), Qt::Uninitialized);
+  char16_t* at = reinterpret_cast<char16_t*>(out.data());
+  if (minus) *at++ = u'-';
+  for (int k = first; k < 40; ++k) *at++ = wholeDigits[k];
   if (decimals > 0) {
-    out.append(QLatin1Char(','));
-    const int shown = keep < kScale ? keep : kScale;
-    out.append(reinterpret_cast<const QChar*>(fracDigits), shown);
-    for (int k = shown; k < decimals; ++k) out.append(QLatin1Char('0'));
+    *at++ = u',';
+    for (int k = 0; k < keep; ++k) *at++ = fracDigits[k];
+    for (int k = keep; k < decimals; ++k) *at++ = u'0';
   }
   return out;
 }
@@ -245,9 +384,19 @@ std::optional<Decimal> Decimal::minus(const Decimal& other) const {
 
 std::optional<Decimal> Decimal::times(const Decimal& other) const {
   const bool negative = (units_ < 0) != (other.units_ < 0);
-  const U256 product = multiply(magnitude(units_), magnitude(other.units_));
+  const u128 a = magnitude(units_), b = magnitude(other.units_);
+  // Magnitudes below 2^64 (values below about 1,8 x 10^7) multiply in one step.
+  const U256 product = (a >> 64) == 0 && (b >> 64) == 0 ? U256{0, a * b} : multiply(a, b);
   u128 mag = 0;
-  if (!roundedQuotient(product, kScaleFactor, mag)) return std::nullopt;
+  if (product.hi == 0) {
+    // A product within 128 bits: its quotient by 10^12, below 2^88, cannot overflow when
+    // rounded up.
+    const QuotientRemainder split = divideByPow10(product.lo, kScale);
+    const auto scale = static_cast<std::uint64_t>(kScaleFactor);
+    mag = split.quotient + (split.remainder >= scale - split.remainder ? 1 : 0);
+  } else if (!roundedQuotient(product, kScaleFactor, mag)) {
+    return std::nullopt;
+  }
   const auto units = signedUnits(mag, negative);
   if (!units) return std::nullopt;
   return Decimal(*units);
@@ -256,10 +405,20 @@ std::optional<Decimal> Decimal::times(const Decimal& other) const {
 std::optional<Decimal> Decimal::dividedBy(const Decimal& other) const {
   if (other.units_ == 0) return std::nullopt;
   const bool negative = (units_ < 0) != (other.units_ < 0);
-  const U256 scaled = multiply(magnitude(units_), kScaleFactor);
-  // A divisor's magnitude could exceed kMaxUnits only through rounded(); it stays below 2^127.
+  const u128 divisor = magnitude(other.units_);
   u128 mag = 0;
-  if (!roundedQuotient(scaled, magnitude(other.units_), mag)) return std::nullopt;
+  const QuotientRemainder whole = divideByPow10(divisor, kScale);
+  if (whole.remainder == 0 && (whole.quotient >> 32) == 0) {
+    // A whole divisor m below 2^32 (a percentage's 100): (a x 10^12) / (m x 10^12) is a / m,
+    // with the same rounding (the remainder is scaled alike) and a quotient below 2^127.
+    const auto m = static_cast<std::uint32_t>(whole.quotient);
+    const QuotientRemainder split = divideSmall(magnitude(units_), m);
+    mag = split.quotient + (split.remainder >= m - split.remainder ? 1 : 0);
+  } else {
+    // A divisor's magnitude could exceed kMaxUnits only through rounded(); it stays below 2^127.
+    const U256 scaled = multiply(magnitude(units_), kScaleFactor);
+    if (!roundedQuotient(scaled, divisor, mag)) return std::nullopt;
+  }
   const auto units = signedUnits(mag, negative);
   if (!units) return std::nullopt;
   return Decimal(*units);

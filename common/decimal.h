@@ -57,6 +57,9 @@ public:
 
 private:
   explicit constexpr Decimal(__int128 units) : units_(units) {}
+  // parse() from the first digit, comma or exponent mark on, after the blanks and the sign, for
+  // the numbers it does not read itself: more than 19 digits, more than 12 decimals, an exponent.
+  static std::optional<Decimal> parseLong(const char16_t* p, const char16_t* end, bool negative, Syntax syntax);
   __int128 units_ = 0;  // value x 10^kScale
 };
 

@@ -2,13 +2,25 @@
 
 namespace common {
 
+namespace {
+
+bool isTrimmedAway(QChar c) { return c.unicode() <= 0x20; }
+
+}  // namespace
+
 QString trimmed(const QString& text) {
+  // Most texts start and end with something kept: they come back as they are.
+  if (text.isEmpty() || (!isTrimmedAway(text.front()) && !isTrimmedAway(text.back()))) return text;
+  const QStringView kept = trimmedView(text);
+  return text.mid(kept.data() - text.constData(), kept.size());
+}
+
+QStringView trimmedView(QStringView text) {
   qsizetype begin = 0;
   qsizetype end = text.size();
-  while (begin < end && text.at(begin).unicode() <= 0x20) ++begin;
-  while (end > begin && text.at(end - 1).unicode() <= 0x20) --end;
-  if (begin == 0 && end == text.size()) return text;
-  return text.mid(begin, end - begin);
+  while (begin < end && isTrimmedAway(text[begin])) ++begin;
+  while (end > begin && isTrimmedAway(text[end - 1])) --end;
+  return text.sliced(begin, end - begin);
 }
 
 QString upperAZ(const QString& text) {

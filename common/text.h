@@ -5,8 +5,12 @@
 
 namespace common {
 
-// Removes the leading and trailing characters whose code is U+0020 or lower.
+// Removes the leading and trailing characters whose code is U+0020 or lower. A text with
+// nothing to remove comes back shared, without a copy of its characters.
 QString trimmed(const QString& text);
+
+// The same part of the text as trimmed(), as a view into it: nothing is allocated.
+QStringView trimmedView(QStringView text);
 
 // Turns the letters a to z into A to Z; every other character stays as it is.
 QString upperAZ(const QString& text);

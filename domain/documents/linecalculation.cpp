@@ -9,7 +9,7 @@ namespace {
 
 using common::Decimal;
 
-std::optional<Decimal> read(const QString& text) { return Decimal::parse(text, Decimal::Syntax::Loose); }
+std::optional<Decimal> read(QStringView text) { return Decimal::parse(text, Decimal::Syntax::Loose); }
 
 const Decimal& hundred() {
   static const Decimal value = Decimal::fromInt(100);
@@ -47,12 +47,13 @@ DocumentCalculation calculateDocument(std::vector<LineTexts> lines, QString rate
   for (int i = 0; i < count; ++i) {
     LineTexts& line = result.lines[std::size_t(i)];
     const int number = i + 1;
-    QString quantityText = common::trimmed(line.quantity);
-    QString priceText = common::trimmed(line.price);
+    // The trimmed texts are views into the line's own: nothing is copied.
+    QStringView quantityText = common::trimmedView(line.quantity);
+    QStringView priceText = common::trimmedView(line.price);
     if (quantityText.isEmpty() && priceText.isEmpty()) continue;
-    if (quantityText.isEmpty()) line.quantity = quantityText = QStringLiteral("1");
-    if (priceText.isEmpty()) line.price = priceText = QStringLiteral("0,00");
-    const QString discountText = common::trimmed(line.discount);
+    if (quantityText.isEmpty()) quantityText = line.quantity = QStringLiteral("1");
+    if (priceText.isEmpty()) priceText = line.price = QStringLiteral("0,00");
+    const QStringView discountText = common::trimmedView(line.discount);
     const auto discount = discountText.isEmpty() ? std::optional<Decimal>(Decimal()) : read(discountText);
     if (!discount) return failed(std::move(result), number, LineField::Discount, CalculationFault::NotANumber);
     const auto price = read(priceText);
@@ -68,7 +69,7 @@ DocumentCalculation calculateDocument(std::vector<LineTexts> lines, QString rate
   Decimal taxable, exempt;
   for (int i = 0; i < count; ++i) {
     const LineTexts& line = result.lines[std::size_t(i)];
-    if (common::trimmed(line.amount).isEmpty()) continue;
+    if (common::trimmedView(line.amount).isEmpty()) continue;
     const auto value = read(line.amount);
     if (!value) return failed(std::move(result), i + 1, LineField::Amount, CalculationFault::NotANumber);
     Decimal& sum = line.exempt ? exempt : taxable;
@@ -78,7 +79,7 @@ DocumentCalculation calculateDocument(std::vector<LineTexts> lines, QString rate
   }
 
   // The totals, each rounded once from the exact sums.
-  if (common::trimmed(result.rate).isEmpty()) result.rate = QStringLiteral("0");
+  if (common::trimmedView(result.rate).isEmpty()) result.rate = QStringLiteral("0");
   const auto rateValue = read(result.rate);
   if (!rateValue) return failed(std::move(result), 0, LineField::Rate, CalculationFault::NotANumber);
   const auto product = rateValue->times(taxable);
@@ -95,7 +96,8 @@ QString normalisedNumberText(const QString& text) { return common::normalisedQua
 QString normalisedPriceText(const QString& text) { return common::normalisedAmount(text, common::NormalForm::Line); }
 
 bool storesWhole(const QString& text, int capacity, bool number) {
-  const QString stored = common::trimmed(text);
+  if (text.size() <= capacity) return true;  // trimming only shortens it
+  const QStringView stored = common::trimmedView(text);
   if (stored.size() <= capacity) return true;
   if (!number) return false;
   const auto whole = read(stored);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -298,6 +300,271 @@ TEST(Decimal, NormalisedQuantity) {
     SCOPED_TRACE(c.in);
     EXPECT_EQ(normalisedQuantity(QString::fromUtf8(c.in)).toStdString(), c.out);
   }
+}
+
+// ---- the short ways against the long way -------------------------------------------------
+//
+// Short numbers are read into a 64-bit number, products and quotients of small magnitudes are
+// divided by 10^12 in 64-bit pieces, and whole divisors divide the magnitude alone. Each answer
+// is compared here with a plain reference worked digit by digit on the exact units (value x
+// 10^12): a string of digits for the reading, bit-by-bit long division for the arithmetic.
+
+namespace reference {
+
+using i128 = __int128;
+using u128 = unsigned __int128;
+
+constexpr int kScale = 12;
+
+u128 pow10(int n) {
+  u128 p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+const u128 kLimit = pow10(38);  // units of magnitude 10^38 (values 10^26) and beyond fail
+u128 magnitude(i128 v) { return v < 0 ? u128(0) - u128(v) : u128(v); }
+
+std::optional<i128> make(u128 mag, bool negative) {
+  if (mag >= kLimit) return std::nullopt;
+  return negative ? -i128(mag) : i128(mag);
+}
+
+// The number grammar: blanks (U+0020), a sign, digits with one comma, an exponent, blanks.
+std::optional<i128> parse(const std::u16string& s, bool loose) {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  const auto digit = [&](std::size_t k) { return k < n && s[k] >= u'0' && s[k] <= u'9'; };
+  while (i < n && s[i] == u' ') ++i;
+  bool negative = false;
+  if (i < n && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
+  std::string digits;  // significant digits
+  long long decimals = 0, count = 0;
+  bool comma = false;
+  for (; digit(i); ++i, ++count)
+    if (!digits.empty() || s[i] != u'0') digits.push_back(char(s[i]));
+  if (i < n && s[i] == u',') {
+    comma = true;
+    for (++i; digit(i); ++i, ++count, ++decimals)
+      if (!digits.empty() || s[i] != u'0') digits.push_back(char(s[i]));
+  }
+  if (count == 0 && !(comma && loose)) return std::nullopt;
+  long long exponent = 0;
+  if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+    ++i;
+    bool expNegative = false;
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) expNegative = s[i++] == u'-';
+    const std::size_t start = i;
+    for (; digit(i); ++i)
+      if (exponent < 1000000) exponent = exponent * 10 + (s[i] - u'0');
+    if (i == start && !loose) return std::nullopt;
+    if (expNegative) exponent = -exponent;
+  }
+  while (i < n && s[i] == u' ') ++i;
+  if (i != n) return std::nullopt;
+  if (digits.empty()) return i128(0);
+  const long long shift = exponent + kScale - decimals;
+  const long long len = static_cast<long long>(digits.size());
+  const long long keep = shift < 0 ? len + shift : len;
+  if (keep < 0) return i128(0);
+  if (keep + (shift > 0 ? shift : 0) > 38) return std::nullopt;
+  u128 mag = 0;
+  for (long long k = 0; k < keep; ++k) mag = mag * 10 + u128(digits[std::size_t(k)] - '0');
+  if (shift > 0) mag *= pow10(int(shift));
+  if (keep < len && digits[std::size_t(keep)] >= '5') ++mag;
+  return make(mag, negative);
+}
+
+// (hi x 2^128 + lo) / d rounded half away from zero, by long division one bit at a time;
+// nullopt when the quotient needs more than 128 bits. d below 2^127.
+std::optional<u128> roundedQuotient(u128 hi, u128 lo, u128 d) {
+  if (hi >= d) return std::nullopt;
+  u128 rem = hi, q = 0;
+  for (int bit = 127; bit >= 0; --bit) {
+    rem = (rem << 1) | ((lo >> bit) & 1);
+    q <<= 1;
+    if (rem >= d) {
+      rem -= d;
+      q |= 1;
+    }
+  }
+  if (rem >= d - rem) {
+    if (q == ~u128(0)) return std::nullopt;
+    ++q;
+  }
+  return q;
+}
+
+// a x b as two 128-bit halves, by shift and add.
+void product(u128 a, u128 b, u128& hi, u128& lo) {
+  hi = lo = 0;
+  for (int bit = 127; bit >= 0; --bit) {
+    hi = (hi << 1) | (lo >> 127);
+    lo <<= 1;
+    if ((b >> bit) & 1) {
+      const u128 before = lo;
+      lo += a;
+      if (lo < before) ++hi;
+    }
+  }
+}
+
+std::optional<i128> times(i128 a, i128 b) {
+  u128 hi = 0, lo = 0;
+  product(magnitude(a), magnitude(b), hi, lo);
+  const auto q = roundedQuotient(hi, lo, pow10(kScale));
+  if (!q) return std::nullopt;
+  return make(*q, (a < 0) != (b < 0));
+}
+
+std::optional<i128> dividedBy(i128 a, i128 b) {
+  if (b == 0) return std::nullopt;
+  u128 hi = 0, lo = 0;
+  product(magnitude(a), pow10(kScale), hi, lo);
+  const auto q = roundedQuotient(hi, lo, magnitude(b));
+  if (!q) return std::nullopt;
+  return make(*q, (a < 0) != (b < 0));
+}
+
+i128 rounded(i128 a, int d) {
+  if (d >= kScale) return a;
+  const u128 factor = pow10(kScale - (d < 0 ? 0 : d));
+  const u128 q = *roundedQuotient(0, magnitude(a), factor);
+  return a < 0 ? -i128(q * factor) : i128(q * factor);
+}
+
+std::string text(i128 v, int minDecimals) {
+  u128 m = magnitude(v);
+  std::string digits;
+  for (int k = 0; k <= kScale || m != 0; ++k) {
+    digits.insert(digits.begin(), char('0' + int(m % 10)));
+    m /= 10;
+  }
+  std::string whole = digits.substr(0, digits.size() - kScale);
+  std::string decimals = digits.substr(digits.size() - kScale);
+  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+  while (int(decimals.size()) < minDecimals) decimals.push_back('0');
+  return (v < 0 ? "-" : "") + whole + (decimals.empty() ? "" : "," + decimals);
+}
+
+std::string text(const std::optional<i128>& v) { return v ? text(*v, 0) : std::string("nullopt"); }
+
+}  // namespace reference
+
+// Texts where the short and the long reading part ways: the 19th and 20th digit, the 12th and
+// 13th decimal, leading zeros, exponents, the bound of 10^26, signs and blanks.
+const char* const kEdgeTexts[] = {
+    "0", "-0", "+0", "0,0", ",0", "0,", ",", "-,", " , ", "5", "-5", "123,45", "-123,45", " 123,45 ",
+    "  -0012,3400  ", "007", "0000000000000000000000000000001", "0,000000000001", "0,0000000000005",
+    "0,0000000000004999999", "-0,0000000000005", "0,0000000000015", "1,0000000000005",
+    "1234567,123456789012", "1234567,1234567890125", "1234567890123456789", "12345678901234567890",
+    "9999999999999999999", "10000000000000000000", "18446744073709551615", "18446744073709551616",
+    "18446744,073709551615", "18446744,073709551616", "-18446744,073709551616", "1844674407,3709551616",
+    "9223372036854775807", "-9223372036854775808", "0000000000000000000,1", "000000000000000000,01",
+    "99999999999999999999999999", "-99999999999999999999999999", "99999999999999999999999999,999999999999",
+    "99999999999999999999999999,9999999999994", "99999999999999999999999999,9999999999995",
+    "100000000000000000000000000", "-100000000000000000000000000", "0,00000000000000000000000000000000000000001",
+    "1e0", "1E3", "1e25", "1e26", "-1e26", "9,99999999999999e25", "1e-12", "5e-13", "4,9e-13", "-5e-13",
+    "1,5E-2", "123e", "123e+", "123e-", "e", "1ee1", "1e1,5", "0e999999", "1e-999999999", "00001e-3",
+    "12345678901234567890123456789012345678,9e-12", "123456789012345678901234567890123456789e-13",
+    "1.5", "1 5", "\t1", "1\t", "+-1", "--1", "-", "+", "", "   ", "1,2,3", "١٢", "１２",
+};
+
+TEST(Decimal, ReadsEveryTextAsTheReference) {
+  for (const char* t : kEdgeTexts) {
+    const QString s = QString::fromUtf8(t);
+    for (const bool loose : {false, true}) {
+      SCOPED_TRACE(std::string("\"") + t + (loose ? "\" loose" : "\" strict"));
+      const auto d = Decimal::parse(s, loose ? Decimal::Syntax::Loose : Decimal::Syntax::Strict);
+      EXPECT_EQ(text(d), reference::text(reference::parse(s.toStdU16String(), loose)));
+    }
+  }
+}
+
+TEST(Decimal, ReadsRandomTextsAsTheReference) {
+  std::mt19937_64 rng(20261213);
+  const char16_t alphabet[] = u"00000123456789999,,  -+eE";
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(alphabet) - 2);
+  std::uniform_int_distribution<int> length(0, 45);
+  for (int i = 0; i < 20000; ++i) {
+    std::u16string s;
+    for (int k = length(rng); k > 0; --k) s.push_back(alphabet[pick(rng)]);
+    const QString q = QString::fromStdU16String(s);
+    const bool loose = i % 2 == 1;
+    const auto d = Decimal::parse(q, loose ? Decimal::Syntax::Loose : Decimal::Syntax::Strict);
+    ASSERT_EQ(text(d), reference::text(reference::parse(s, loose))) << q.toStdString() << (loose ? " loose" : "");
+  }
+}
+
+// Values around the edges of the 64-bit paths: magnitudes (in units) just below and above 2^64,
+// products just below and above 2^128, halves at the twelfth decimal, whole divisors, 10^26.
+const char* const kEdgeValues[] = {
+    "0", "1", "-1", "2", "100", "-100", "0,000000000001", "-0,000000000001", "0,0000005", "0,000001",
+    "0,5", "-0,5", "1,5", "123,45", "-123,45", "22", "12,34", "0,22", "3", "7",
+    "18446744,073709551615", "18446744,073709551616", "-18446744,073709551615", "18446744,073709551617",
+    "9223372,036854775807", "4294967295", "4294967296", "4294967297", "-4294967295",
+    "13043817825,332782212349", "13043817825,332782212350", "18446744073709,551615",
+    "99999999999999999999999999,999999999999", "-99999999999999999999999999,999999999999",
+    "10000000000000", "9999999999999,999999999999", "0,999999999999", "123456789,123456789",
+    "1234567,1234567895", "-2469135,5", "0,0000000000005e1",
+};
+
+TEST(Decimal, ComputesEveryPairAsTheReference) {
+  for (const char* x : kEdgeValues) {
+    const Decimal a = dec(x);
+    const reference::i128 ra = *reference::parse(QString::fromUtf8(x).toStdU16String(), false);
+    ASSERT_EQ(text(a), reference::text(ra, 0)) << x;
+    for (int d = -1; d <= 13; ++d)
+      EXPECT_EQ(a.rounded(d).toText(d < 0 ? 0 : d).toStdString(), reference::text(reference::rounded(ra, d), d < 0 ? 0 : d))
+          << x << " rounded to " << d;
+    for (const char* y : kEdgeValues) {
+      const Decimal b = dec(y);
+      const reference::i128 rb = *reference::parse(QString::fromUtf8(y).toStdU16String(), false);
+      EXPECT_EQ(text(a.times(b)), reference::text(reference::times(ra, rb))) << x << " x " << y;
+      EXPECT_EQ(text(a.dividedBy(b)), reference::text(reference::dividedBy(ra, rb))) << x << " / " << y;
+    }
+  }
+}
+
+TEST(Decimal, ComputesRandomValuesAsTheReference) {
+  std::mt19937_64 rng(20261214);
+  // Magnitudes spread over every size up to 2^127, with either sign.
+  const auto value = [&rng] {
+    const int bits = int(rng() % 128);
+    reference::u128 m = (reference::u128(rng()) << 64) | rng();
+    m = bits == 0 ? 0 : m >> (128 - bits);
+    if (m >= reference::kLimit) m %= reference::kLimit;
+    return (rng() & 1) ? -reference::i128(m) : reference::i128(m);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const reference::i128 ra = value(), rb = i % 3 == 0 ? reference::i128(rng() % 1000) * reference::pow10(12) : value();
+    const Decimal a = dec(reference::text(ra, 0).c_str());
+    const Decimal b = dec(reference::text(rb, 0).c_str());
+    const int d = int(rng() % 14) - 1;
+    ASSERT_EQ(text(a, 3), reference::text(ra, 3));
+    ASSERT_EQ(text(a.rounded(d)), reference::text(reference::rounded(ra, d), 0)) << text(a) << " rounded to " << d;
+    ASSERT_EQ(text(a.times(b)), reference::text(reference::times(ra, rb))) << text(a) << " x " << text(b);
+    ASSERT_EQ(text(a.dividedBy(b)), reference::text(reference::dividedBy(ra, rb))) << text(a) << " / " << text(b);
+  }
+}
+
+// The short ways written out: a few answers as texts.
+TEST(Decimal, ShortWaysGiveTheseTexts) {
+  EXPECT_EQ(text(dec("18446744,073709551615").times(dec("18446744,073709551615"))), "340282366920938,463426481119");
+  EXPECT_EQ(text(dec("-18446744,073709551616").times(dec("0,5"))), "-9223372,036854775808");
+  EXPECT_EQ(text(dec("0,000000000003").times(dec("0,5"))), "0,000000000002");  // half: away from zero
+  EXPECT_EQ(text(dec("-0,000000000003").times(dec("0,5"))), "-0,000000000002");
+  EXPECT_EQ(text(dec("246,9").times(dec("2")).value().dividedBy(dec("100"))), "4,938");
+  EXPECT_EQ(text(dec("0,000000000005").dividedBy(dec("100"))), "0");
+  EXPECT_EQ(text(dec("0,00000000005").dividedBy(dec("100"))), "0,000000000001");
+  EXPECT_EQ(text(dec("-0,00000000005").dividedBy(dec("100"))), "-0,000000000001");
+  EXPECT_EQ(text(dec("99999999999999999999999999,999999999999").dividedBy(dec("4294967295"))),
+            "23283064370807973,754314699619");
+  EXPECT_EQ(text(dec("12345678901234567,89").rounded(1), 2), "12345678901234567,90");
+  EXPECT_EQ(text(dec("1234567890123456789")), "1234567890123456789");
+  EXPECT_EQ(text(dec("0000000000000000000,1")), "0,1");
+  EXPECT_EQ(dec("123,4500").toText(0), QStringLiteral("123,45"));
+  EXPECT_EQ(dec("-0,000000000123").toText(2), QStringLiteral("-0,000000000123"));
+  EXPECT_EQ(dec("10,000000000001").toText(3), QStringLiteral("10,000000000001"));
 }
 
 }  // namespace

@@ -26,6 +26,31 @@ TEST(Text, Trimmed) {
   }
 }
 
+TEST(Text, TrimmedViewLooksAtTheSameCharacters) {
+  struct Case {
+    const char* in;
+    qsizetype from, size;
+  };
+  const Case cases[] = {
+      {"", 0, 0},        {"   ", 3, 0},      {"  Rossi  ", 2, 5}, {"\t\r\nRossi\x01\x1F", 3, 5},
+      {"Rossi", 0, 5},   {" a b ", 1, 3},    {"a ", 0, 1},        {" a", 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    const QString text = QString::fromUtf8(c.in);
+    const QStringView view = trimmedView(text);
+    EXPECT_EQ(view.data() - text.constData(), c.from);
+    EXPECT_EQ(view.size(), c.size);
+    EXPECT_EQ(view, trimmed(text));
+  }
+}
+
+TEST(Text, TrimmedSharesATextWithNothingToRemove) {
+  const QString text = QStringLiteral("Mario Rossi").repeated(2);
+  EXPECT_TRUE(trimmed(text).isSharedWith(text));
+  EXPECT_FALSE(trimmed(text + QLatin1Char(' ')).isSharedWith(text));
+}
+
 TEST(Text, UpperAZChangesOnlyAsciiLetters) {
   EXPECT_EQ(upperAZ(QStringLiteral("rssmra80a01h501u")), QStringLiteral("RSSMRA80A01H501U"));
   EXPECT_EQ(upperAZ(QStringLiteral("àèìòù ß ÿ")), QStringLiteral("àèìòù ß ÿ"));

@@ -389,6 +389,9 @@ TEST(SavedTexts, ACutThatChangesAValueIsToldApartFromOneThatDropsZeros) {
       {"12345678901234567890X", 20, false, false},
       {"12345678901234567890", 20, false, true},
       {"", 10, true, true},
+      {" 1234567890 ", 10, false, true},   // too long only with its blanks
+      {"\t12345678,50 ", 10, true, true},  // trimmed, then the completion's zero cut off
+      {"\t123456789,50 ", 10, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
