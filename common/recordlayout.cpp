@@ -31,13 +31,18 @@ qsizetype putPlain(const char16_t* units, qsizetype count, char* dest) {
   const __m128i controlMask = _mm_set1_epi16(static_cast<short>(0xFFE0));
   const __m128i controls = _mm_set1_epi16(0x0080);
   const __m128i zero = _mm_setzero_si128();
-  for (; k + 8 <= count; k += 8) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + k));
+  const auto plainEight = [&](qsizetype at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
     const __m128i wide = _mm_cmpeq_epi16(_mm_and_si128(v, high), zero);  // all ones where u <= 0xFF
     const __m128i c1 = _mm_cmpeq_epi16(_mm_and_si128(v, controlMask), controls);  // 0x80 to 0x9F
-    if (_mm_movemask_epi8(_mm_andnot_si128(c1, wide)) != 0xFFFF) break;
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + k), _mm_packus_epi16(v, v));
-  }
+    if (_mm_movemask_epi8(_mm_andnot_si128(c1, wide)) != 0xFFFF) return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + at), _mm_packus_epi16(v, v));
+    return true;
+  };
+  for (; k + 8 <= count; k += 8)
+    if (!plainEight(k)) break;
+  // The last few of a text of eight or more: the eight that end it, again over some done.
+  if (k < count && k + 8 > count && count >= 8 && plainEight(count - 8)) return count;
 #endif
   for (; k < count; ++k) {
     const unsigned u = units[k];

@@ -125,21 +125,9 @@ Control* as(QWidget* control) {
   return qobject_cast<Control*>(control);
 }
 
-template <class Control>
-const Control* as(const QWidget* control) {
-  return as<Control>(const_cast<QWidget*>(control));
-}
-
 }  // namespace
 
-QString boundText(const QWidget* control, const FieldBinding& binding) {
-  if (binding.kind == ControlKind::LineEdit) {
-    if (auto* edit = as<QLineEdit>(control)) return edit->text();
-  } else if (binding.kind == ControlKind::Label) {
-    if (auto* label = as<QLabel>(control)) return label->text();
-  }
-  return platform::controlText(control);
-}
+QString boundText(const QWidget* control, const FieldBinding&) { return platform::controlText(control); }
 
 namespace {
 

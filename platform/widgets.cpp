@@ -278,6 +278,11 @@ static void setMemoText(QPlainTextEdit* memo, const QString& stored) {
 }
 
 QString controlText(const QWidget* control) {
+  // Most controls are of these very classes, known by one comparison; the casts below find
+  // the others (derived classes) through the class chain. A save reads some 250 controls.
+  const QMetaObject* meta = control ? control->metaObject() : nullptr;
+  if (meta == &QLineEdit::staticMetaObject) return static_cast<const QLineEdit*>(control)->text();
+  if (meta == &QLabel::staticMetaObject) return static_cast<const QLabel*>(control)->text();
   if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
   if (auto* memo = qobject_cast<const QPlainTextEdit*>(control)) return memoText(memo);
   if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();

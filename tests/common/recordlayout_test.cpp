@@ -155,6 +155,35 @@ TEST(TerminatedTextTest, DecodesUpToTheZeroOrTheWholeField) {
   EXPECT_EQ(decodeTerminatedText(hex("E8E9 5A5A").constData(), 1), QStringLiteral("èé"));
 }
 
+// Plain characters are copied several at a time: a character that is not the same byte in
+// Windows-1252 must be written as its own byte wherever it falls in a text of any length,
+// with the plain ones before and after it unchanged.
+TEST(TerminatedTextTest, OneOddCharacterAnywhereInTextsOfEveryLength) {
+  struct Odd {
+    QString text;  // one character as typed
+    char byte;     // what the archive holds for it
+  };
+  const Odd odds[] = {
+      {QStringLiteral("€"), '\x80'}, {QStringLiteral("œ"), '\x9C'}, {QStringLiteral("à"), '\xE0'},
+      {QStringLiteral("ÿ"), '\xFF'}, {QStringLiteral("一"), '?'},     {QString::fromUcs4(U"😀", 1), '?'},
+      {QStringLiteral("\u0085"), '?'},
+  };
+  for (const Odd& odd : odds) {
+    for (int length = 1; length <= 26; ++length) {
+      for (int at = 0; at < length; ++at) {
+        QString text(length, QLatin1Char('a'));
+        for (int i = 0; i < length; ++i) text[i] = QLatin1Char(char('a' + i % 26));
+        QByteArray expected = text.toLatin1();
+        text.replace(at, 1, odd.text);
+        expected[at] = odd.byte;
+        expected.append(QByteArray(3, '\0'));
+        EXPECT_EQ(encodeTerminatedText(text, length + 2), expected)
+            << "length " << length << ", odd character at " << at << ": " << odd.text.toStdString();
+      }
+    }
+  }
+}
+
 // ---- whole records -----------------------------------------------------------------------
 
 TEST(RecordTest, RoundTripGivesTheStoredTexts) {
