@@ -438,13 +438,13 @@ bool DocumentEditor::prepareSave() {
 }
 
 bool DocumentEditor::checkBeforeSave() {
-  const QByteArray customer = missingCustomerMessage().toUtf8();
-  const QByteArray number = missingNumberMessage().toUtf8();
-  const QByteArray date = missingDateMessage().toUtf8();
+  // The warnings in the kind's words, made once: the check runs at every save.
+  if (requiredWarnings_[0].isEmpty())
+    requiredWarnings_ = {missingCustomerMessage().toUtf8(), missingNumberMessage().toUtf8(), missingDateMessage().toUtf8()};
   const families::RequiredField required[] = {
-      {"txtCliente", customer.constData()},
-      {"txtNumFatt", number.constData()},
-      {"txtData", date.constData()},
+      {"txtCliente", requiredWarnings_[0].constData()},
+      {"txtNumFatt", requiredWarnings_[1].constData()},
+      {"txtData", requiredWarnings_[2].constData()},
   };
   if (!requireFields(required)) return false;
   if (!requireValidDate(QStringLiteral("txtData"), invalidDateMessage())) return false;

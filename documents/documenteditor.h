@@ -139,6 +139,8 @@ private:
   const DocumentKind* kind_;
   LineArea* lineArea_ = nullptr;
   QCheckBox* chkSaldata_ = nullptr;
+  // The save's warnings for a missing customer, number and date, made at the first save.
+  std::array<QByteArray, 3> requiredWarnings_;
 };
 
 }  // namespace documents

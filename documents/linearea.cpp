@@ -515,25 +515,31 @@ bool LineArea::calculate() {
   QWidget* focused = window()->focusWidget();
   if (focused && isAncestorOf(focused)) platform::commitEdit(focused);
 
-  std::vector<LineTexts> texts;
-  texts.reserve(lines_.size());
+  std::vector<LineTexts> shown;
+  shown.reserve(lines_.size());
   for (const Line& l : lines_)
-    texts.push_back({l.quantity->text(), l.price->text(), l.discount->text(), l.amount->text(), l.mark->isChecked()});
-  const DocumentCalculation result = calculateDocument(std::move(texts), txtPercIva_->text());
+    shown.push_back({l.quantity->text(), l.price->text(), l.discount->text(), l.amount->text(), l.mark->isChecked()});
+  const QString rate = txtPercIva_->text();
+  const DocumentCalculation result = calculateDocument(shown, rate);
 
-  std::optional<platform::ProgramWrite> write(std::in_place);
+  // Only what the calculation changed is written, compared with the texts it was given (the
+  // edits still show them).
+  const auto write = [](QLineEdit* edit, const QString& before, const QString& after) {
+    if (before != after) edit->setText(after);
+  };
+  std::optional<platform::ProgramWrite> writing(std::in_place);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& l = lines_[i];
     const LineTexts& t = result.lines[i];
-    setIfChanged(l.quantity, t.quantity);
-    setIfChanged(l.price, t.price);
+    write(l.quantity, shown[i].quantity, t.quantity);
+    write(l.price, shown[i].price, t.price);
     setIfChanged(l.amount, t.amount);
   }
-  setIfChanged(txtPercIva_, result.rate);
+  write(txtPercIva_, rate, result.rate);
   const std::array<QString, 5> totals = {result.totals.taxable, result.totals.tax, result.totals.withVat,
                                          result.totals.exempt, result.totals.grand};
   for (std::size_t i = 0; i < totals_.size(); ++i) setIfChanged(totals_[i], totals[i]);
-  write.reset();
+  writing.reset();
   if (!result.failure) return true;
 
   // Where it stopped, and why.
@@ -604,10 +610,16 @@ bool LineArea::valuesFit() {
                       u(kSubjects[column]) + u(" della riga %1").arg(line), cellCapacity);
     }
   }
-  if (!storesWhole(txtPercIva_->text(), capacityOf(QStringLiteral("PercIva")), true))
-    return refuse(0, txtPercIva_, u("l'aliquota IVA"), capacityOf(QStringLiteral("PercIva")));
+  static const int rateCapacity = capacityOf(QStringLiteral("PercIva"));
+  if (!storesWhole(txtPercIva_->text(), rateCapacity, true))
+    return refuse(0, txtPercIva_, u("l'aliquota IVA"), rateCapacity);
+  static const std::vector<int> totalCapacities = [] {
+    std::vector<int> list;
+    for (const TotalColumn& total : kTotals) list.push_back(capacityOf(QString::fromLatin1(total.value).mid(3)));
+    return list;
+  }();
   for (std::size_t i = 0; i < totals_.size(); ++i) {
-    const int capacity = capacityOf(QString::fromLatin1(kTotals[i].value).mid(3));
+    const int capacity = totalCapacities[i];
     if (!storesWhole(totals_[i]->text(), capacity, true)) return refuse(0, txtPercIva_, u(kTotals[i].subject), capacity);
   }
   return true;
