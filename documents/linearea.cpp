@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "common/text.h"
 #include "domain/documents/linecalculation.h"
@@ -184,6 +186,42 @@ private:
 // would empty the status text.
 void keepMouseMoves(QWidget* control) { control->setAttribute(Qt::WA_NoMousePropagation); }
 
+}  // namespace
+
+// The margins the highlights of a page's edits leave around them, the highlight shown or not,
+// keep the mouse as the edits do: moving or clicking there goes no further, to the page behind.
+class HighlightMargins : public QObject {
+public:
+  // Installed after the page's background hint, it sees the mouse before the hint does.
+  explicit HighlightMargins(QWidget* page) : QObject(page) { page->installEventFilter(this); }
+  void add(QWidget* highlight) { highlights_.push_back(highlight); }
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel: break;
+      default: return false;
+    }
+    // A highlight lies over its edit's margins: where it stands, shown or not.
+    const QPoint at = static_cast<QSinglePointEvent*>(event)->position().toPoint();
+    for (const QWidget* highlight : highlights_)
+      if (highlight->geometry().contains(at)) {
+        event->accept();
+        return true;
+      }
+    return false;
+  }
+
+private:
+  std::vector<const QWidget*> highlights_;
+};
+
+namespace {
+
 // A label that shows a value on its tinted box; the box takes the mouse for the background.
 QLabel* valueBox(const QString& boxName, const QString& labelName, const QString& spoken, QColor fill, QColor edge,
                  Qt::Alignment align, platform::StatusHint* hints, QWidget* parent, QWidget** box) {
@@ -302,13 +340,16 @@ QWidget* LineArea::buildCell(int column, int line, QWidget* panel, QGridLayout* 
     }
     return mark;
   }
-  auto* edit = new QLineEdit;
+  // The edit on its highlight, made first so that it paints under the edit.
+  QFrame* highlight = platform::highlightRectangle(QStringLiteral("eff") + field, panel);
+  auto* edit = new QLineEdit(panel);
   edit->setObjectName(QStringLiteral("txt") + field);
   edit->setAlignment(spec.align | Qt::AlignVCenter);
   edit->setAccessibleName(spoken);
-  auto* highlighted = new platform::HighlightField(edit, QStringLiteral("eff") + field, panel);
+  auto* highlighted = new platform::HighlightItem(edit, highlight);
   keepMouseMoves(edit);
-  keepMouseMoves(highlighted);
+  if (!margins_ || margins_->parent() != panel) margins_ = new HighlightMargins(panel);
+  margins_->add(highlight);
   if (spec.usual) families::fitUsualText(edit, u(spec.usual));
   switch (cell) {
     case Cell::Quantity: controls.quantity = edit; break;
@@ -321,7 +362,7 @@ QWidget* LineArea::buildCell(int column, int line, QWidget* panel, QGridLayout* 
     numbers_.emplace_back(edit, highlighted->highlight());
   else
     platform::limitTyping(edit, capacityOf(field));
-  grid->addWidget(highlighted, gridRow, gridColumn);
+  grid->addItem(highlighted, gridRow, gridColumn);
   return edit;
 }
 
@@ -473,8 +514,8 @@ void LineArea::listTabOrder() {
     tabOrder_ << lateMarks;
   }
   tabOrder_ << txtPercIva_ << cmdCalcola_;
-  // The controls were made in this order, so the window's focus chain already follows it; a
-  // QWidget::setTabOrder here would move an edit away from the highlight it stands on.
+  // The controls were made in this order, so the window's focus chain already follows it:
+  // nothing to set here.
 }
 
 void LineArea::imgAvantiClick(int page) {

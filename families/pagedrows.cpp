@@ -22,6 +22,12 @@ namespace {
 
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
+// The highlight a row's field stands on (`eff<stem>NN`), made before the field so that it
+// paints under it; the field and the highlight are laid out together by a HighlightItem.
+QFrame* highlightOf(const RowColumn& column, int row, QWidget* panel) {
+  return platform::highlightRectangle(QStringLiteral("eff") + QString::fromLatin1(column.stem) + two(row), panel);
+}
+
 }  // namespace
 
 PagedRows::PagedRows(const PagedRowsTable& table, const FieldBindings& bindings, platform::StatusHint* hints,
@@ -199,11 +205,12 @@ QLayout* PagedRows::buildPageHeader(int, QWidget*) { return nullptr; }
 QWidget* PagedRows::buildCell(int column, int row, QWidget* panel, QGridLayout* grid, int gridRow, int gridColumn) {
   const RowColumn& spec = table_.columns[std::size_t(column)];
   if (!bindings_) throw std::invalid_argument("paged rows without the bindings of their cells");
+  QFrame* highlight = spec.highlight ? highlightOf(spec, row, panel) : nullptr;
   QWidget* control = buildControl(spec, row, *bindings_, panel);
-  QWidget* cell = control;
-  if (spec.highlight)
-    cell = new platform::HighlightField(control, QStringLiteral("eff") + QString::fromLatin1(spec.stem) + two(row), panel);
-  grid->addWidget(cell, gridRow, gridColumn);
+  if (highlight)
+    grid->addItem(new platform::HighlightItem(control, highlight), gridRow, gridColumn);
+  else
+    grid->addWidget(control, gridRow, gridColumn);
   return control;
 }
 
@@ -275,13 +282,14 @@ QWidget* PagedRows::buildPage(int page, const FieldBindings& bindings, platform:
     }
     for (int c = 0; c < fields; ++c) {
       const RowColumn& spec = table_.columns[std::size_t(c)];
+      QFrame* highlight = spec.highlight ? highlightOf(spec, row, panel) : nullptr;
       QWidget* control = buildControl(spec, row, bindings, panel);
       byColumn_[std::size_t(c)][std::size_t(row - table_.first)] = control;
       if (!qobject_cast<QLabel*>(control)) order_ << control;
-      QWidget* cell = control;
-      if (spec.highlight)
-        cell = new platform::HighlightField(control, QStringLiteral("eff") + QString::fromLatin1(spec.stem) + two(row), panel);
-      grid->addWidget(cell, gridRow, gridColumn++);
+      if (highlight)
+        grid->addItem(new platform::HighlightItem(control, highlight), gridRow, gridColumn++);
+      else
+        grid->addWidget(control, gridRow, gridColumn++);
     }
   }
   if (table_.note) {

@@ -49,6 +49,7 @@ QSize grownMaximum(const QWidget* field) {
 
 // The highlight's rectangle paints its yellow itself, as a filled background would be painted
 // under the frame: no palette of its own to make and resolve for each of a window's fields.
+// Standing under a HighlightItem's field, it watches the field's focus itself.
 class HighlightRectangle : public QFrame {
 public:
   explicit HighlightRectangle(QWidget* parent) : QFrame(parent) {}
@@ -58,7 +59,14 @@ protected:
     QPainter(this).fillRect(rect(), QColor(0xFF, 0xFF, 0x00));
     QFrame::paintEvent(event);
   }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) setVisible(true);
+    if (event->type() == QEvent::FocusOut) setVisible(false);
+    return false;
+  }
 };
+
+QSize grown(const QSize& size) { return size + QSize(2 * kHighlightMargin, 2 * kHighlightMargin); }
 
 }  // namespace
 
@@ -102,6 +110,85 @@ bool HighlightField::eventFilter(QObject* watched, QEvent* event) {
   }
   return false;
 }
+
+QFrame* highlightRectangle(const QString& highlightName, QWidget* parent) {
+  auto* highlight = new HighlightRectangle(parent);
+  highlight->setObjectName(highlightName);
+  highlight->setVisible(false);
+  return highlight;
+}
+
+HighlightItem::HighlightItem(QWidget* field, QFrame* highlight) : QWidgetItem(field), highlight_(highlight) {
+  field->installEventFilter(highlight);
+}
+
+QSize HighlightItem::pairHint() const {
+  return grown(wid->sizeHint().expandedTo(wid->minimumSize()).boundedTo(wid->maximumSize()));
+}
+
+QSize HighlightItem::pairMinimumHint() const {
+  return grown(wid->minimumSizeHint().expandedTo(wid->minimumSize()).boundedTo(wid->maximumSize()));
+}
+
+// What a layout is told is what it is told of a HighlightField: the pair's hints, no minimum
+// size of its own, the field's largest size grown by the margins and the field's size policy,
+// taken as QWidgetItem takes them from a widget.
+QSize HighlightItem::sizeHint() const {
+  if (isEmpty()) return QSize(0, 0);
+  const QSizePolicy policy = wid->sizePolicy();
+  QSize size = pairHint().expandedTo(pairMinimumHint()).boundedTo(grownMaximum(wid));
+  if (policy.horizontalPolicy() == QSizePolicy::Ignored) size.setWidth(0);
+  if (policy.verticalPolicy() == QSizePolicy::Ignored) size.setHeight(0);
+  return size;
+}
+
+QSize HighlightItem::minimumSize() const {
+  if (isEmpty()) return QSize(0, 0);
+  const QSizePolicy policy = wid->sizePolicy();
+  const QSize hint = pairHint();
+  const QSize least = pairMinimumHint();
+  // A direction that may shrink goes down to the smallest hint, the others to the larger one.
+  const auto smallest = [](QSizePolicy::Policy direction, int hinted, int leastHinted) {
+    if (direction == QSizePolicy::Ignored) return 0;
+    return direction & QSizePolicy::ShrinkFlag ? leastHinted : std::max(hinted, leastHinted);
+  };
+  return QSize(smallest(policy.horizontalPolicy(), hint.width(), least.width()),
+               smallest(policy.verticalPolicy(), hint.height(), least.height()))
+      .boundedTo(grownMaximum(wid))
+      .expandedTo(QSize(0, 0));
+}
+
+QSize HighlightItem::maximumSize() const {
+  if (isEmpty()) return QSize(0, 0);
+  const QSizePolicy policy = wid->sizePolicy();
+  const QSize hint = pairHint().expandedTo(pairMinimumHint());
+  // A direction that may not grow keeps to the hint when the field sets no limit.
+  QSize most = grownMaximum(wid);
+  if (most.width() == QWIDGETSIZE_MAX && !(policy.horizontalPolicy() & QSizePolicy::GrowFlag)) most.setWidth(hint.width());
+  if (most.height() == QWIDGETSIZE_MAX && !(policy.verticalPolicy() & QSizePolicy::GrowFlag)) most.setHeight(hint.height());
+  return most;
+}
+
+Qt::Orientations HighlightItem::expandingDirections() const {
+  return isEmpty() ? Qt::Orientations() : wid->sizePolicy().expandingDirections();
+}
+
+// The pair has no widget of its own to be hidden: it takes its place as long as its field is
+// laid out in the window.
+bool HighlightItem::isEmpty() const { return wid->isWindow(); }
+
+void HighlightItem::setGeometry(const QRect& rect) {
+  if (isEmpty()) return;
+  // The pair takes the space up to its largest size, centred in what is left; the field takes
+  // what its limits allow of it less the margins, the highlight lies just around the field.
+  const QSize size = rect.size().boundedTo(maximumSize());
+  const QRect pair(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2,
+                   size.width(), size.height());
+  wid->setGeometry(pair.adjusted(kHighlightMargin, kHighlightMargin, -kHighlightMargin, -kHighlightMargin));
+  highlight_->setGeometry(wid->geometry().adjusted(-kHighlightMargin, -kHighlightMargin, kHighlightMargin, kHighlightMargin));
+}
+
+QRect HighlightItem::geometry() const { return highlight_->geometry(); }
 
 EnterChain::EnterChain(QList<QWidget*> order, bool cyclic, QObject* parent) : QObject(parent), cyclic_(cyclic) {
   for (QWidget* w : order) {

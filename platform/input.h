@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QList>
 #include <QObject>
@@ -37,6 +38,35 @@ private:
   QWidget* field_;
   QFrame* highlight_;
 };
+
+// The same pair without a widget of its own, for the many fields of a page of rows: a layout
+// item that places the field and its rectangle as HighlightField does (the same sizes, the
+// same geometry), both of them children of the layout's widget. The rectangle is made first,
+// by highlightRectangle, so that it paints under the field made after it; it is shown while the
+// field has the focus and hidden when it leaves. Laid out with no alignment of its own.
+class HighlightItem : public QWidgetItem {
+public:
+  HighlightItem(QWidget* field, QFrame* highlight);
+  QWidget* field() const { return widget(); }
+  QFrame* highlight() const { return highlight_; }
+  QSize sizeHint() const override;
+  QSize minimumSize() const override;
+  QSize maximumSize() const override;
+  Qt::Orientations expandingDirections() const override;
+  bool isEmpty() const override;
+  void setGeometry(const QRect& rect) override;
+  QRect geometry() const override;
+
+private:
+  // The sizes HighlightField reports for the same field.
+  QSize pairHint() const;
+  QSize pairMinimumHint() const;
+
+  QFrame* highlight_;
+};
+
+// The hidden highlight rectangle `highlightName` of a HighlightItem, in `parent`.
+QFrame* highlightRectangle(const QString& highlightName, QWidget* parent);
 
 // Enter in a field moves the focus to the next one of a fixed order (the last to the first
 // when `cyclic`, otherwise Enter in the last does nothing). Enter never does anything else.
