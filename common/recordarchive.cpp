@@ -21,6 +21,30 @@ std::string describe(const char* what, const QString& path, const std::string& r
   return std::string(what) + " '" + path.toStdString() + "': " + reason;
 }
 
+// A file's type and length, asked for nothing else. A query that includes the change time
+// (what fstat returns) makes newer Linux kernels give the next write a fine-grained time, so
+// the inode changes at every write and its sync must commit the file system's journal as
+// well: on ext4 a save's write and sync then take some 40% longer. False with errno set.
+bool typeAndSize(int fd, mode_t& mode, off_t& size) {
+#ifdef STATX_TYPE
+  struct statx info {};
+  if (::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE | STATX_SIZE, &info) == 0) {
+    if ((info.stx_mask & (STATX_TYPE | STATX_SIZE)) == (STATX_TYPE | STATX_SIZE)) {
+      mode = info.stx_mode;
+      size = static_cast<off_t>(info.stx_size);
+      return true;
+    }
+  } else if (errno != ENOSYS && errno != EINVAL && errno != EPERM) {
+    return false;
+  }
+#endif
+  struct stat old {};  // a system without statx, or a file system that did not answer it
+  if (::fstat(fd, &old) != 0) return false;
+  mode = old.st_mode;
+  size = old.st_size;
+  return true;
+}
+
 }  // namespace
 
 QString archiveErrorMessage() {
@@ -42,18 +66,19 @@ RecordArchive::RecordArchive(const QString& path, int recordSize) : path_(path),
     fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) fail("cannot open archive", errno);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
+  mode_t mode = 0;
+  off_t size = 0;
+  if (!typeAndSize(fd, mode, size)) {
     const int error = errno;
     ::close(fd);
     fail("cannot examine archive", error);
   }
-  if (!S_ISREG(info.st_mode)) {
+  if (!S_ISREG(mode)) {
     ::close(fd);
     throw ArchiveError(describe("cannot open archive", path_, "not a regular file"));
   }
   fd_ = fd;
-  sizeAtOpen_ = static_cast<qint64>(info.st_size);
+  sizeAtOpen_ = static_cast<qint64>(size);
 }
 
 RecordArchive::~RecordArchive() {
@@ -70,9 +95,10 @@ void RecordArchive::fail(const char* what, int error) const {
 }
 
 qint64 RecordArchive::count() const {
-  struct stat info {};
-  if (::fstat(handle(), &info) != 0) fail("cannot examine archive", errno);
-  return static_cast<qint64>(info.st_size) / recordSize_;
+  mode_t mode = 0;
+  off_t size = 0;
+  if (!typeAndSize(handle(), mode, size)) fail("cannot examine archive", errno);
+  return static_cast<qint64>(size) / recordSize_;
 }
 
 QByteArray RecordArchive::read(qint64 index) {
@@ -134,9 +160,9 @@ qint64 RecordArchive::write(qint64 index, const QByteArray& record) {
   }
   // The file's length now: the whole records it holds, and what a failed write must give
   // back.
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) fail("cannot examine archive", errno);
-  const off_t sizeBefore = info.st_size;
+  mode_t mode = 0;
+  off_t sizeBefore = 0;
+  if (!typeAndSize(fd, mode, sizeBefore)) fail("cannot examine archive", errno);
   // Only an existing record or the end: a position that another copy of the program has
   // cut away must not be written with a gap before it.
   if (index < 0 || index > static_cast<qint64>(sizeBefore) / recordSize_) {
@@ -185,8 +211,9 @@ void RecordArchive::undoWrite(qint64 start, const QByteArray& old, qint64 writte
     if (n <= 0) break;
     put += n;
   }
-  struct stat info {};
-  if (start + recordSize_ > sizeBefore && ::fstat(fd_, &info) == 0 && info.st_size > sizeBefore) {
+  mode_t mode = 0;
+  off_t size = 0;
+  if (start + recordSize_ > sizeBefore && typeAndSize(fd_, mode, size) && size > sizeBefore) {
     while (::ftruncate(fd_, sizeBefore) != 0 && errno == EINTR) {
     }
   }
