@@ -78,6 +78,15 @@ QChar* fromCp1252(const char* data, qsizetype size, QChar* out) {
   return out + size;
 }
 
+bool sameAsCp1252(QStringView text, QByteArrayView bytes) {
+  if (text.size() != bytes.size()) return false;
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const char16_t* t = text.utf16();
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (t[i] != kTable[b[i]]) return false;
+  return true;
+}
+
 QString fromCp1252(const QByteArray& bytes) { return fromCp1252(bytes.constData(), bytes.size()); }
 
 QByteArray toCp1252(const QString& text) {

@@ -14,6 +14,10 @@ QString fromCp1252(const char* data, qsizetype size);
 // written. For texts built from many pieces at their final length.
 QChar* fromCp1252(const char* data, qsizetype size, QChar* out);
 
+// Whether `bytes` read as Windows-1252 are exactly `text`, without decoding them: a window
+// loading a record leaves alone what it already shows.
+bool sameAsCp1252(QStringView text, QByteArrayView bytes);
+
 // Text to bytes, one byte per UTF-16 unit. A character the code page lacks becomes '?'
 // (a surrogate pair becomes a single '?').
 QByteArray toCp1252(const QString& text);

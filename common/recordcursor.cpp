@@ -35,13 +35,17 @@ CursorOutcome browseFailure(BrowseCommand command) {
 }
 
 // Reads the record at `index`, closes the archive and gives the record to show.
-CursorOutcome loaded(BrowseCommand command, const RecordLayout& layout, RecordArchive& archive, qint64 index) {
+CursorOutcome loaded(BrowseCommand command, const RecordLayout& layout, RecordArchive& archive, qint64 index,
+                     bool decoding) {
   CursorOutcome o = browsed(command, CursorStatus::Loaded, index + 1);
   // One buffer for every load: a record's few kilobytes taken afresh each time would make the
   // allocator gather the small blocks the last record's texts left (a pass over all of them).
   thread_local QByteArray record;
   archive.read(index, record);
-  o.values = decodeRecord(layout, record);
+  if (decoding)
+    o.values = decodeRecord(layout, record);
+  else
+    o.record = record;  // shared with the buffer until the next load writes into it
   archive.close();
   return o;
 }
@@ -65,7 +69,7 @@ CursorOutcome RecordCursor::load(BrowseCommand command) const {
       archive.close();
       return browsed(command, CursorStatus::Empty);
     }
-    return loaded(command, *layout_, archive, command == BrowseCommand::Last ? count - 1 : 0);
+    return loaded(command, *layout_, archive, command == BrowseCommand::Last ? count - 1 : 0, decoding_);
   } catch (const std::exception&) {
     return browseFailure(command);
   }
@@ -90,7 +94,7 @@ CursorOutcome RecordCursor::next(const QString& positionText) const {
       archive.close();
       return browsed(BrowseCommand::Next, CursorStatus::Unchanged);
     }
-    return loaded(BrowseCommand::Next, *layout_, archive, *p);
+    return loaded(BrowseCommand::Next, *layout_, archive, *p, decoding_);
   } catch (const std::exception&) {
     return browseFailure(BrowseCommand::Next);
   }
@@ -108,10 +112,10 @@ CursorOutcome RecordCursor::previous(const QString& positionText) const {
       archive.close();
       return browsed(BrowseCommand::Previous, CursorStatus::Empty);
     }
-    if (shown.isEmpty()) return loaded(BrowseCommand::Previous, *layout_, archive, 0);
+    if (shown.isEmpty()) return loaded(BrowseCommand::Previous, *layout_, archive, 0, decoding_);
     const auto p = positionNumber(shown);
     if (!p || *p < 2) throw ArchiveError("no record before this position");
-    return loaded(BrowseCommand::Previous, *layout_, archive, *p - 2);
+    return loaded(BrowseCommand::Previous, *layout_, archive, *p - 2, decoding_);
   } catch (const std::exception&) {
     return browseFailure(BrowseCommand::Previous);
   }

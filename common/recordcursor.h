@@ -47,6 +47,7 @@ struct CursorOutcome {
   // a copy.
   std::optional<qint64> position;
   RecordValues values;     // Loaded: the record's texts as stored, field by field
+  QByteArray record;       // Loaded, by a cursor that gives records undecoded: its bytes
   std::exception_ptr error;  // Failed: the error behind it (an ArchiveError as a rule)
 
   bool failed() const { return status == CursorStatus::Failed; }
@@ -58,6 +59,10 @@ public:
   RecordCursor(const RecordLayout& layout, std::function<QString()> archivePath);
 
   const RecordLayout& layout() const { return *layout_; }
+
+  // Whether a load gives the record's texts (`values`, the default) or its bytes (`record`):
+  // for a window that decodes only the fields it does not already show.
+  void setDecoding(bool decoding) { decoding_ = decoding; }
 
   // The first and the last record; Empty for an empty archive.
   CursorOutcome first() const;
@@ -81,6 +86,7 @@ private:
   CursorOutcome load(BrowseCommand command) const;
 
   const RecordLayout* layout_;
+  bool decoding_ = true;
   std::function<QString()> archivePath_;
 };
 

@@ -194,6 +194,15 @@ QByteArrayView trimmedCountedBytes(const Field& field, const char* record) {
   return QByteArrayView(reinterpret_cast<const char*>(begin), end - begin);
 }
 
+QByteArrayView storedBytes(const Field& field, const char* record) {
+  const char* bytes = record + field.offset;
+  if (field.kind == FieldKind::Counted)
+    return QByteArrayView(bytes + 1, std::min<int>(static_cast<unsigned char>(bytes[0]), field.capacity));
+  const size_t size = static_cast<size_t>(field.capacity) + 1;
+  const void* zero = std::memchr(bytes, 0, size);
+  return QByteArrayView(bytes, zero ? static_cast<const char*>(zero) - bytes : static_cast<qsizetype>(size));
+}
+
 QString decodeField(const Field& field, const char* src) {
   return field.kind == FieldKind::Counted ? decodeCountedText(src, field.capacity)
                                           : decodeTerminatedText(src, field.capacity);

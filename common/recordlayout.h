@@ -80,6 +80,9 @@ RecordValues decodeRecord(const RecordLayout& layout, const QByteArray& record);
 // the lists and counts that test every record of an archive without decoding its texts. A
 // length byte above the capacity is taken as the capacity, as the decoder does.
 QByteArrayView trimmedCountedBytes(const Field& field, const char* record);
+// A field's text as stored in `record`, not decoded: a counted text's characters (the length
+// byte clamped as above), a terminated text up to its zero or the field's end.
+QByteArrayView storedBytes(const Field& field, const char* record);
 
 // How many characters a field stores of `text` (a counted text after its trim; a pair of
 // surrogates is one character, stored as '?'), and whether they all fit its capacity: what

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "common/cp1252.h"
+#include "common/recordlayout.h"
 #include "common/text.h"
 #include "platform/widgets.h"
 
@@ -136,18 +138,21 @@ namespace {
 // under way (the focus elsewhere). setText would then change nothing and signal no change.
 // (The focus test is the edit's own focus child: it is set whenever the edit takes the focus,
 // so an edit being typed in always fails it.)
-bool alreadyHolds(const QLineEdit* edit, const QString& text) {
+bool alreadyHolds(const QLineEdit* edit, QStringView text) {
   const QString shown = edit->text();
   return shown.size() == text.size() &&
-         std::memcmp(shown.constData(), text.constData(), std::size_t(text.size()) * sizeof(QChar)) == 0 && edit->cursorPosition() == text.size() && !edit->isModified() &&
-         !edit->hasSelectedText() && !edit->isUndoAvailable() && !edit->isRedoAvailable() &&
-         edit->focusWidget() != edit && edit->inputMask().isEmpty();
+         std::memcmp(shown.constData(), text.data(), std::size_t(text.size()) * sizeof(QChar)) == 0 &&
+         edit->cursorPosition() == text.size() && !edit->isModified() && !edit->hasSelectedText() &&
+         !edit->isUndoAvailable() && !edit->isRedoAvailable() && edit->focusWidget() != edit &&
+         edit->inputMask().isEmpty();
 }
 
 }  // namespace
 
 void setBoundText(QWidget* control, const FieldBinding& binding, const QString& stored) {
-  const QString text = binding.load == LoadRule::Trimmed ? common::trimmed(stored) : stored;
+  // The text to show, looked at in place: a copy of a text is an atomic count on its data, and
+  // a load meets some 250 of them.
+  const QStringView text = binding.load == LoadRule::Trimmed ? common::trimmedView(stored) : QStringView(stored);
   // A record loaded after another mostly repeats its blanks and zeros: an edit that already
   // shows its text as a fresh setText leaves it is not written again.
   if (binding.kind == ControlKind::LineEdit) {
@@ -162,7 +167,44 @@ void setBoundText(QWidget* control, const FieldBinding& binding, const QString& 
     const Qt::CheckState mark = text == QStringLiteral("Sì") ? Qt::Checked : Qt::Unchecked;
     if (auto* check = as<QCheckBox>(control); check && check->checkState() == mark) return;
   }
-  platform::setControlText(control, text);
+  platform::setControlText(control, text.size() == stored.size() ? stored : text.toString());
+}
+
+namespace {
+
+// The stored bytes as the load rule shows them: a trimmed text without the bytes up to
+// 0x20 at its ends (they decode to the characters the trim removes, and no other does).
+QByteArrayView shownBytes(QByteArrayView bytes, LoadRule load) {
+  if (load != LoadRule::Trimmed) return bytes;
+  qsizetype begin = 0, end = bytes.size();
+  while (begin < end && static_cast<unsigned char>(bytes[begin]) <= 0x20) ++begin;
+  while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= 0x20) --end;
+  return bytes.sliced(begin, end - begin);
+}
+
+// Whether the edit already shows the stored bytes as a fresh setText would leave it.
+bool alreadyHoldsStored(const QLineEdit* edit, QByteArrayView bytes) {
+  return common::sameAsCp1252(edit->text(), bytes) && edit->cursorPosition() == bytes.size() && !edit->isModified() &&
+         !edit->hasSelectedText() && !edit->isUndoAvailable() && !edit->isRedoAvailable() &&
+         edit->focusWidget() != edit && edit->inputMask().isEmpty();
+}
+
+}  // namespace
+
+void setBoundStored(QWidget* control, const FieldBinding& binding, const common::Field& field, const char* record) {
+  // Edits and labels are compared with the bytes themselves: most fields of a record loaded
+  // after another (the issuer, the terms, empty lines) show the same text already, and are
+  // then neither decoded nor written. Everything else goes the usual way.
+  if (binding.kind == ControlKind::LineEdit) {
+    if (auto* edit = as<QLineEdit>(control);
+        edit && alreadyHoldsStored(edit, shownBytes(common::storedBytes(field, record), binding.load)))
+      return;
+  } else if (binding.kind == ControlKind::Label) {
+    if (auto* label = as<QLabel>(control);
+        label && common::sameAsCp1252(label->text(), shownBytes(common::storedBytes(field, record), binding.load)))
+      return;
+  }
+  setBoundText(control, binding, common::decodeField(field, record + field.offset));
 }
 
 }  // namespace families

@@ -86,5 +86,8 @@ bool isOfKind(const QWidget* control, ControlKind kind);
 // entry's load rule.
 QString boundText(const QWidget* control, const FieldBinding& binding);
 void setBoundText(QWidget* control, const FieldBinding& binding, const QString& stored);
+// The same for the field as stored in a record read from its archive: decoded only when the
+// control does not already show it as setBoundText would leave it.
+void setBoundStored(QWidget* control, const FieldBinding& binding, const common::Field& field, const char* record);
 
 }  // namespace families

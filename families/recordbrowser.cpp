@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 
 #include "common/clock.h"
 #include "common/datetext.h"
@@ -134,6 +135,8 @@ RecordBrowserForm::RecordBrowserForm(RecordBrowserTable table, QWidget* owner)
     : ReturnToMenuWindow(Placement::Maximised, owner),
       table_(std::move(table)),
       cursor_(table_.bindings->layout(), table_.archivePath) {
+  // Loads bring the record's bytes: the fields the window already shows are not decoded.
+  cursor_.setDecoding(false);
   setWindowTitle(table_.caption);
   lblPosizione = new QLabel(this);
   lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
@@ -554,6 +557,15 @@ void RecordBrowserForm::fillForm(const common::RecordValues& values) {
     if (fieldControls_[i]) setBoundText(fieldControls_[i], entries[i], values[i]);
 }
 
+void RecordBrowserForm::fillForm(const QByteArray& record) {
+  if (fieldControls_.empty()) indexControls();
+  const auto& fields = layout().fields();
+  const auto& entries = bindings().entries();
+  if (record.size() < layout().size()) throw std::invalid_argument("a record shorter than its layout");
+  for (std::size_t i = 0; i < fieldControls_.size() && i < fields.size(); ++i)
+    if (fieldControls_[i]) setBoundStored(fieldControls_[i], entries[i], fields[i], record.constData());
+}
+
 QWidget* RecordBrowserForm::buildBoard() {
   statusHint()->clearOn(this);
   buildAttachmentSlots();
@@ -638,7 +650,10 @@ bool RecordBrowserForm::showOutcome(const common::CursorOutcome& outcome) {
   }
   switch (outcome.status) {
     case CursorStatus::Loaded:
-      fillForm(outcome.values);
+      if (outcome.record.isEmpty())
+        fillForm(outcome.values);
+      else
+        fillForm(outcome.record);
       // The position is set after the record, as the user sees them arrive.
       lblPosizione->setText(QString::number(*outcome.position));
       return true;

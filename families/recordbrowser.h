@@ -238,6 +238,8 @@ public:
   common::RecordValues storeForm() const;
   // Puts a record into the controls, each text by its binding's load rule.
   void fillForm(const common::RecordValues& values);
+  // The same from a record's bytes as read from the archive.
+  void fillForm(const QByteArray& record);
 
   platform::StatusHint* statusHint() const { return hints_; }
 

@@ -143,3 +143,23 @@ TEST(Cp1252, FitsCp1252) {
 }
 
 }  // namespace
+
+// A record's bytes are compared with a text as they decode, without decoding them.
+TEST(Cp1252Compare, BytesAreTheTextTheyDecodeTo) {
+  struct Case {
+    const char16_t* text;
+    QByteArray bytes;
+    bool same;
+  };
+  const Case cases[] = {
+      {u"", QByteArray(), true},
+      {u"Però", QByteArray("Per\xF2"), true},
+      {u"€ 5", QByteArray("\x80 5"), true},
+      {u"\u0080 5", QByteArray("\x80 5"), false},  // the euro's byte is not the control character
+      {u"\u0081", QByteArray("\x81"), true},       // an undefined byte is the control character
+      {u"ab", QByteArray("abc"), false},
+      {u"abc", QByteArray("abd"), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(common::sameAsCp1252(QStringView(c.text), c.bytes), c.same) << QString::fromUtf16(c.text).toStdString();
+}

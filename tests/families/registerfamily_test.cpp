@@ -382,6 +382,65 @@ TEST(FieldBindingsTable, EveryFieldHasExactlyOneControl) {
   EXPECT_THROW(FieldBindings(layout, {edit("A"), sameControl}), std::invalid_argument);
 }
 
+// A record loaded from its archive is compared with what the controls show on its bytes:
+// a control already showing the field as a fresh write would is left alone, any other is
+// written with the decoded text, by the same load rules.
+TEST(FieldBindingsTable, ARecordsBytesAreShownAsTheirDecodedTexts) {
+  const common::RecordLayout layout({{QStringLiteral("Nome"), 10},
+                                     {QStringLiteral("Note"), 8},
+                                     {QStringLiteral("Nota"), 4, common::FieldKind::Terminated},
+                                     {QStringLiteral("File01"), 10},
+                                     {QStringLiteral("Urgente"), 2}});
+  const auto& f = layout.fields();
+  // The texts as the archive holds them: a counted name with blanks around it, "€ 5" whose
+  // euro is the byte 0x80, a terminated text filling its field with no zero, a file name, "Sì".
+  QByteArray record(layout.size(), '\0');
+  record.replace(f[0].offset, 9, QByteArray("\x08  Rossi "));
+  record.replace(f[1].offset, 5, QByteArray("\x04\x80 5 ", 5));
+  record.replace(f[2].offset, 5, QByteArray("abcde"));
+  record.replace(f[3].offset, 6, QByteArray("\x05" "b.pdf"));
+  record.replace(f[4].offset, 3, QByteArray("\x02" "S\xEC"));
+
+  QLineEdit name, note, nota;
+  QLabel file;
+  QCheckBox urgent;
+  int changes = 0;
+  for (QLineEdit* e : {&name, &note, &nota}) QObject::connect(e, &QLineEdit::textChanged, [&] { ++changes; });
+  const auto load = [&] {
+    setBoundStored(&name, edit("Nome"), f[0], record.constData());
+    setBoundStored(&note, asTyped(edit("Note")), f[1], record.constData());
+    setBoundStored(&nota, edit("Nota"), f[2], record.constData());
+    setBoundStored(&file, label("File01"), f[3], record.constData());
+    setBoundStored(&urgent, check("Urgente"), f[4], record.constData());
+  };
+  load();
+  EXPECT_EQ(name.text(), QStringLiteral("Rossi"));
+  EXPECT_EQ(note.text(), QStringLiteral("€ 5 "));
+  EXPECT_EQ(nota.text(), QStringLiteral("abcde"));
+  EXPECT_EQ(file.text(), QStringLiteral("b.pdf"));
+  EXPECT_TRUE(urgent.isChecked());
+  EXPECT_EQ(changes, 3);
+
+  load();  // the same record again: nothing is written
+  EXPECT_EQ(changes, 3);
+
+  name.end(false);
+  name.insert(QStringLiteral("x"));  // typed and taken back: the same text with an undo step
+  name.backspace();
+  note.setText(QStringLiteral("\u0080 5 "));  // the control character, not the euro
+  const int typed = changes;
+  load();
+  EXPECT_EQ(changes, typed + 1);  // the name is rewritten with the text it shows: no change signalled
+  EXPECT_FALSE(name.isUndoAvailable());
+  EXPECT_EQ(name.text(), QStringLiteral("Rossi"));
+  EXPECT_EQ(note.text(), QStringLiteral("€ 5 "));
+
+  // A length byte above the capacity is read as the capacity, as the decoder reads it.
+  record.replace(f[0].offset, 11, QByteArray("\xFF" "Bianchi Ma"));
+  load();
+  EXPECT_EQ(name.text(), QStringLiteral("Bianchi Ma"));
+}
+
 // A loaded value leaves each control as a fresh write would, also where the control already
 // shows that text: the user's undo steps, selection, cursor and modified mark do not survive a
 // load, and a tristate mark's third state does not either.
