@@ -141,7 +141,7 @@ namespace {
 bool alreadyHolds(const QLineEdit* edit, QStringView text) {
   const QString shown = edit->text();
   return shown.size() == text.size() &&
-         std::memcmp(shown.constData(), text.data(), std::size_t(text.size()) * sizeof(QChar)) == 0 &&
+         (text.isEmpty() || std::memcmp(shown.constData(), text.data(), std::size_t(text.size()) * sizeof(QChar)) == 0) &&
          edit->cursorPosition() == text.size() && !edit->isModified() && !edit->hasSelectedText() &&
          !edit->isUndoAvailable() && !edit->isRedoAvailable() && edit->focusWidget() != edit &&
          edit->inputMask().isEmpty();
