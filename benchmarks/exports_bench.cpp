@@ -3,7 +3,8 @@
 //  - filling the export grid from the archive, against reading the same file once in
 //    record-sized pieces;
 //  - writing the spreadsheet file from the filled grid (piece by piece, through a temporary
-//    file renamed over the old one), against writing the same bytes raw to one file;
+//    file renamed over the old one), against writing the same bytes raw to one file and
+//    syncing it;
 //  - creating the window (done at start-up), against creating a bare dialog.
 // Each figure also reports the process's peak memory so far (peak_MB) and its size after the
 // run (rss_MB): the archive is read one record at a time, never held whole.
@@ -102,7 +103,8 @@ void BM_WriteSpreadsheet(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSpreadsheet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// The floor: the same bytes written raw to one file.
+// The floor: the same bytes written raw to one file and synced, as any export that keeps
+// the user's file safe must do (the export replaces its file through a synced temporary one).
 void BM_WriteSameBytesFloor(benchmark::State& state) {
   if (!archive().ok()) return state.SkipWithError("cannot build the archive");
   const QByteArray bytes = [] {
@@ -113,7 +115,8 @@ void BM_WriteSameBytesFloor(benchmark::State& state) {
   const QString path = common::inProgramFolder(QStringLiteral("Floor.xls"));
   for (auto _ : state) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush() ||
+        ::fsync(file.handle()) != 0)
       return state.SkipWithError("cannot write");
     file.close();
   }
