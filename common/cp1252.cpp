@@ -79,10 +79,39 @@ QChar* fromCp1252(const char* data, qsizetype size, QChar* out) {
 }
 
 bool sameAsCp1252(QStringView text, QByteArrayView bytes) {
-  if (text.size() != bytes.size()) return false;
+  const qsizetype size = text.size();
+  if (size != bytes.size()) return false;
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
   const char16_t* t = text.utf16();
-  for (qsizetype i = 0; i < text.size(); ++i)
+  qsizetype i = 0;
+#ifdef __SSE2__
+  // Sixteen at a time where none of the bytes is 0x80 to 0x9F: each byte is then its character.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i topThree = _mm_set1_epi8(static_cast<char>(0xE0));
+  const __m128i c1 = _mm_set1_epi8(static_cast<char>(0x80));
+  for (; i + 16 <= size; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, topThree), c1)) != 0) {
+      for (qsizetype k = i; k < i + 16; ++k)
+        if (t[k] != kTable[b[k]]) return false;
+      continue;
+    }
+    const __m128i low = _mm_cmpeq_epi16(_mm_unpacklo_epi8(v, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i)));
+    const __m128i high =
+        _mm_cmpeq_epi16(_mm_unpackhi_epi8(v, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i + 8)));
+    if (_mm_movemask_epi8(_mm_and_si128(low, high)) != 0xFFFF) return false;
+  }
+  // Fields are short: eight more at a time before the last few.
+  if (i + 8 <= size) {
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, topThree), c1)) == 0) {
+      const __m128i same = _mm_cmpeq_epi16(_mm_unpacklo_epi8(v, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i)));
+      if (_mm_movemask_epi8(same) != 0xFFFF) return false;
+      i += 8;
+    }
+  }
+#endif
+  for (; i < size; ++i)
     if (t[i] != kTable[b[i]]) return false;
   return true;
 }

@@ -163,3 +163,26 @@ TEST(Cp1252Compare, BytesAreTheTextTheyDecodeTo) {
   for (const Case& c : cases)
     EXPECT_EQ(common::sameAsCp1252(QStringView(c.text), c.bytes), c.same) << QString::fromUtf16(c.text).toStdString();
 }
+
+// Long texts are compared many characters at a time: a difference or a byte of 0x80 to 0x9F
+// anywhere must still count, in texts of every length.
+TEST(Cp1252Compare, ADifferenceAnywhereInTextsOfEveryLength) {
+  for (int length = 1; length <= 40; ++length) {
+    QByteArray bytes(length, 'a');
+    for (int i = 0; i < length; ++i) bytes[i] = char('a' + i % 26);
+    const QString text = QString::fromLatin1(bytes);
+    EXPECT_TRUE(common::sameAsCp1252(text, bytes)) << length;
+    for (int at = 0; at < length; ++at) {
+      QString other = text;
+      other[at] = QLatin1Char('!');
+      EXPECT_FALSE(common::sameAsCp1252(other, bytes)) << length << " at " << at;
+      QByteArray euro = bytes;
+      euro[at] = '\x80';
+      QString withEuro = text;
+      withEuro[at] = QChar(0x20AC);
+      EXPECT_TRUE(common::sameAsCp1252(withEuro, euro)) << length << " at " << at;
+      withEuro[at] = QChar(0x80);
+      EXPECT_FALSE(common::sameAsCp1252(withEuro, euro)) << length << " at " << at;
+    }
+  }
+}
