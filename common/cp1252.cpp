@@ -27,6 +27,14 @@ constexpr std::array<char16_t, 256> makeTable() {
 }
 constexpr std::array<char16_t, 256> kTable = makeTable();
 
+#ifdef __SSE2__
+// Whether any of the bytes is 0x80 to 0x9F: every other byte is the character of its value.
+inline bool anyC1(__m128i bytes) {
+  const __m128i topThree = _mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xE0)));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(topThree, _mm_set1_epi8(static_cast<char>(0x80)))) != 0;
+}
+#endif
+
 // The byte of a UTF-16 unit, or -1 when the code page lacks it.
 int byteOf(char16_t u) {
   if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
@@ -54,11 +62,9 @@ QChar* fromCp1252(const char* data, qsizetype size, QChar* out) {
   qsizetype i = 0;
 #ifdef __SSE2__
   const __m128i zero = _mm_setzero_si128();
-  const __m128i topThree = _mm_set1_epi8(static_cast<char>(0xE0));
-  const __m128i c1 = _mm_set1_epi8(static_cast<char>(0x80));
   for (; i + 16 <= size; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, topThree), c1)) != 0) {
+    if (anyC1(v)) {
       for (qsizetype k = i; k < i + 16; ++k) dst[k] = kTable[bytes[k]];
       continue;
     }
@@ -68,7 +74,7 @@ QChar* fromCp1252(const char* data, qsizetype size, QChar* out) {
   // Fields are short and end anywhere: eight more at a time before the last few.
   if (i + 8 <= size) {
     const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, topThree), c1)) == 0) {
+    if (!anyC1(v)) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(v, zero));
       i += 8;
     }
@@ -87,11 +93,9 @@ bool sameAsCp1252(QStringView text, QByteArrayView bytes) {
 #ifdef __SSE2__
   // Sixteen at a time where none of the bytes is 0x80 to 0x9F: each byte is then its character.
   const __m128i zero = _mm_setzero_si128();
-  const __m128i topThree = _mm_set1_epi8(static_cast<char>(0xE0));
-  const __m128i c1 = _mm_set1_epi8(static_cast<char>(0x80));
   for (; i + 16 <= size; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, topThree), c1)) != 0) {
+    if (anyC1(v)) {
       for (qsizetype k = i; k < i + 16; ++k)
         if (t[k] != kTable[b[k]]) return false;
       continue;
@@ -104,7 +108,7 @@ bool sameAsCp1252(QStringView text, QByteArrayView bytes) {
   // Fields are short: eight more at a time before the last few.
   if (i + 8 <= size) {
     const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, topThree), c1)) == 0) {
+    if (!anyC1(v)) {
       const __m128i same = _mm_cmpeq_epi16(_mm_unpacklo_epi8(v, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i)));
       if (_mm_movemask_epi8(same) != 0xFFFF) return false;
       i += 8;
