@@ -277,18 +277,21 @@ static void setMemoText(QPlainTextEdit* memo, const QString& stored) {
   memo->setPlainText(text);
 }
 
+// A yes/no mark as the records store it.
+static QString markText(bool checked) { return checked ? QStringLiteral("Sì") : QStringLiteral("No"); }
+
 QString controlText(const QWidget* control) {
   // Most controls are of these very classes, known by one comparison; the casts below find
   // the others (derived classes) through the class chain. A save reads some 250 controls.
   const QMetaObject* meta = control ? control->metaObject() : nullptr;
   if (meta == &QLineEdit::staticMetaObject) return static_cast<const QLineEdit*>(control)->text();
   if (meta == &QLabel::staticMetaObject) return static_cast<const QLabel*>(control)->text();
+  if (meta == &QCheckBox::staticMetaObject) return markText(static_cast<const QCheckBox*>(control)->isChecked());
   if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
   if (auto* memo = qobject_cast<const QPlainTextEdit*>(control)) return memoText(memo);
   if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
   if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
-  if (auto* check = qobject_cast<const QCheckBox*>(control))
-    return check->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
+  if (auto* check = qobject_cast<const QCheckBox*>(control)) return markText(check->isChecked());
   return {};
 }
 
