@@ -305,67 +305,96 @@ Decimal Decimal::rounded(int d) const {
   return Decimal(units_ < 0 ? -v : v);
 }
 
-QString Decimal::toText(int minDecimals) const {
+// The digits of a value's text, before they are written out.
+struct Decimal::TextParts {
+  bool minus = false;
+  char16_t wholeDigits[40];
+  int first = 40;  // wholeDigits[first, 40) are the whole part's digits
+  char16_t fracDigits[kScale];
+  int keep = 0;      // decimals up to the last non-zero one
+  int decimals = 0;  // decimals written: keep, or more zeros up to the minimum asked for
+  qsizetype size() const { return qsizetype(minus) + (40 - first) + (decimals > 0 ? 1 + qsizetype(decimals) : 0); }
+};
+
+Decimal::TextParts Decimal::textParts(int minDecimals) const {
+  TextParts parts;
   const QuotientRemainder split = divideByPow10(magnitude(units_), kScale);
   u128 whole = split.quotient;
   std::uint64_t frac = split.remainder;
 
   // The whole part's digits, from the right (at most 26 of them).
-  char16_t wholeDigits[40];
-  int first = 40;
   while (whole > ~std::uint64_t(0)) {
     const QuotientRemainder byTen = divideSmall(whole, 10);
-    wholeDigits[--first] = char16_t(u'0' + byTen.remainder);
+    parts.wholeDigits[--parts.first] = char16_t(u'0' + byTen.remainder);
     whole = byTen.quotient;
   }
   std::uint64_t small = static_cast<std::uint64_t>(whole);
   do {
-    wholeDigits[--first] = char16_t(u'0' + int(small % 10));
+    parts.wholeDigits[--parts.first] = char16_t(u'0' + int(small % 10));
     small /= 10;
   } while (small != 0);
 
   // The decimals up to the last non-zero one. The trailing zeros (at most 11) go 8, 4, 2 and 1
   // at a time, as their count's binary digits say.
-  char16_t fracDigits[kScale];
-  int keep = 0;
   if (frac != 0) {
-    keep = kScale;
+    parts.keep = kScale;
     if (frac % 100000000 == 0) {
       frac /= 100000000;
-      keep -= 8;
+      parts.keep -= 8;
     }
     if (frac % 10000 == 0) {
       frac /= 10000;
-      keep -= 4;
+      parts.keep -= 4;
     }
     if (frac % 100 == 0) {
       frac /= 100;
-      keep -= 2;
+      parts.keep -= 2;
     }
     if (frac % 10 == 0) {
       frac /= 10;
-      keep -= 1;
+      parts.keep -= 1;
     }
-    for (int k = keep - 1; k >= 0; --k) {
-      fracDigits[k] = char16_t(u'0' + int(frac % 10));
+    for (int k = parts.keep - 1; k >= 0; --k) {
+      parts.fracDigits[k] = char16_t(u'0' + int(frac % 10));
       frac /= 10;
     }
   }
   const int wanted = minDecimals < 0 ? 0 : minDecimals;
-  const int decimals = keep > wanted ? keep : wanted;
+  parts.decimals = parts.keep > wanted ? parts.keep : wanted;
+  parts.minus = units_ < 0;
+  return parts;
+}
 
+QString Decimal::toText(int minDecimals) const {
+  const TextParts parts = textParts(minDecimals);
   // Written in place: one allocation, no appends.
-  const bool minus = units_ < 0;
-  QString out(qsizetype(minus) + (40 - first) + (decimals > 0 ? 1 + qsizetype(decimals) : 0), Qt::Uninitialized);
+  QString out(parts.size(), Qt::Uninitialized);
   char16_t* at = reinterpret_cast<char16_t*>(out.data());
-  if (minus) *at++ = u'-';
-  for (int k = first; k < 40; ++k) *at++ = wholeDigits[k];
-  if (decimals > 0) {
+  if (parts.minus) *at++ = u'-';
+  for (int k = parts.first; k < 40; ++k) *at++ = parts.wholeDigits[k];
+  if (parts.decimals > 0) {
     *at++ = u',';
-    for (int k = 0; k < keep; ++k) *at++ = fracDigits[k];
-    for (int k = keep; k < decimals; ++k) *at++ = u'0';
+    for (int k = 0; k < parts.keep; ++k) *at++ = parts.fracDigits[k];
+    for (int k = parts.keep; k < parts.decimals; ++k) *at++ = u'0';
   }
   return out;
+}
+
+bool Decimal::isText(QStringView text, int minDecimals) const {
+  const TextParts parts = textParts(minDecimals);
+  if (text.size() != parts.size()) return false;
+  const char16_t* at = text.utf16();
+  if (parts.minus && *at++ != u'-') return false;
+  for (int k = parts.first; k < 40; ++k)
+    if (*at++ != parts.wholeDigits[k]) return false;
+  if (parts.decimals > 0) {
+    if (*at++ != u',') return false;
+    for (int k = 0; k < parts.keep; ++k)
+      if (*at++ != parts.fracDigits[k]) return false;
+    for (int k = parts.keep; k < parts.decimals; ++k)
+      if (*at++ != u'0') return false;
+  }
+  return true;
 }
 
 std::optional<Decimal> Decimal::plus(const Decimal& other) const {

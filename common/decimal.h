@@ -40,6 +40,8 @@ public:
   // The value with a decimal comma, without a thousands separator, with at least
   // minDecimals decimals and no trailing zeros beyond them ("-0" never appears).
   QString toText(int minDecimals = 0) const;
+  // Whether toText(minDecimals) would give exactly `text`, without making it.
+  bool isText(QStringView text, int minDecimals = 0) const;
 
   bool isZero() const { return units_ == 0; }
   bool isNegative() const { return units_ < 0; }
@@ -56,6 +58,8 @@ public:
   friend bool operator==(const Decimal&, const Decimal&) = default;
 
 private:
+  struct TextParts;
+  TextParts textParts(int minDecimals) const;
   explicit constexpr Decimal(__int128 units) : units_(units) {}
   // parse() from the first digit, comma or exponent mark on, after the blanks and the sign, for
   // the numbers it does not read itself: more than 19 digits, more than 12 decimals, an exponent.

@@ -62,7 +62,9 @@ DocumentCalculation calculateDocument(std::vector<LineTexts> lines, QString rate
     if (!quantity) return failed(std::move(result), number, LineField::Quantity, CalculationFault::NotANumber);
     const auto amount = lineAmount(*price, *quantity, *discount);
     if (!amount) return failed(std::move(result), number, LineField::Amount, CalculationFault::TooLarge);
-    line.amount = amount->rounded(4).toText(2);
+    // An amount already shown as it comes out keeps its text: no new one is made.
+    const Decimal rounded = amount->rounded(4);
+    if (!rounded.isText(line.amount, 2)) line.amount = rounded.toText(2);
   }
 
   // The amounts as shown, into the taxable and the exempt sum.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <iterator>
 #include <optional>
 #include <random>
@@ -124,6 +126,31 @@ TEST(Decimal, ToText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.in) + " min " + std::to_string(c.minDecimals));
     EXPECT_EQ(text(dec(c.in), c.minDecimals), c.out);
+  }
+}
+
+// A text is recognised as the value's text without making it: exactly the text toText gives,
+// nothing shorter, longer or differing in one place.
+TEST(Decimal, IsTextOnlyForTheTextItGives) {
+  struct Case {
+    const char* in;
+    int minDecimals;
+    const char* same;
+    std::vector<const char*> others;
+  };
+  const Case cases[] = {
+      {"0", 0, "0", {"", "0,0", "-0", "00"}},
+      {"12,3", 2, "12,30", {"12,3", "12,300", "12.30", "-12,30", "13,30"}},
+      {"-12,5", 2, "-12,50", {"12,50", "-12,5", "-12,51", "+12,50"}},
+      {"1000000", 2, "1000000,00", {"1000000", "1000000,0", "100000,00"}},
+      {"1,5", 14, "1,50000000000000", {"1,5000000000000", "1,500000000000000"}},
+      {"-99999999999999999999999999,999999999999", 0, "-99999999999999999999999999,999999999999",
+       {"-99999999999999999999999999,999999999998"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.in) + " min " + std::to_string(c.minDecimals));
+    EXPECT_TRUE(dec(c.in).isText(QString::fromLatin1(c.same), c.minDecimals));
+    for (const char* other : c.others) EXPECT_FALSE(dec(c.in).isText(QString::fromLatin1(other), c.minDecimals)) << other;
   }
 }
 
