@@ -401,6 +401,46 @@ TEST_F(PatientWindow, StatusHintsFollowTheMouse) {
   EXPECT_TRUE(w->panInfo->text().isEmpty());
 }
 
+// The mouse over the margins a field's highlight leaves around it, the highlight hidden or
+// shown, leaves the status text as the field itself does; the section's background empties it.
+TEST_F(PatientWindow, AFieldsHighlightMarginsKeepTheStatusText) {
+  QLineEdit* name = edit(QStringLiteral("txtNome"));
+  auto* highlight = w->findChild<QWidget*>(QStringLiteral("effNome"));
+  ASSERT_TRUE(highlight);
+  QWidget* section = w->panSezione[0];
+  QPoint background(-1, -1);
+  for (int y = 0; y < section->height() && background.y() < 0; ++y)
+    for (int x = 0; x < section->width(); ++x)
+      if (!section->childAt(x, y)) {
+        background = QPoint(x, y);
+        break;
+      }
+  ASSERT_GE(background.x(), 0);
+  const auto moveOver = [this](QWidget* target, QPoint local) {
+    QTest::mouseMove(w->windowHandle(), target->mapTo(w, local));
+  };
+  // The mouse comes into the window first.
+  moveOver(section, background);
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "highlight shown" : "highlight hidden");
+    if (shown)
+      name->setFocus(Qt::OtherFocusReason);
+    else
+      edit(QStringLiteral("txtCognome"))->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(highlight->isVisible(), shown);
+    moveOver(name, name->rect().center());
+    w->panInfo->setText(QStringLiteral("Pronto"));
+    // The highlight's top, right and bottom edges, outside the field.
+    for (QPoint edge : {QPoint(highlight->width() / 2, 1), QPoint(highlight->width() - 2, highlight->height() / 2),
+                        QPoint(highlight->width() / 2, highlight->height() - 2)}) {
+      moveOver(highlight, edge);
+      EXPECT_EQ(w->panInfo->text(), QStringLiteral("Pronto"));
+    }
+    moveOver(section, background);
+    EXPECT_TRUE(w->panInfo->text().isEmpty());
+  }
+}
+
 TEST_F(PatientWindow, EveryRecordControlIsNamedForScreenReaders) {
   for (const common::Field& f : patients::patientLayout().fields()) {
     QWidget* c = w->control(patients::controlNameOf(f.name));
