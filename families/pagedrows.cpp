@@ -207,10 +207,12 @@ QWidget* PagedRows::buildCell(int column, int row, QWidget* panel, QGridLayout* 
   if (!bindings_) throw std::invalid_argument("paged rows without the bindings of their cells");
   QFrame* highlight = spec.highlight ? highlightOf(spec, row, panel) : nullptr;
   QWidget* control = buildControl(spec, row, *bindings_, panel);
-  if (highlight)
+  if (highlight) {
+    (new platform::HighlightMarginMoves(panel))->add(highlight);
     grid->addItem(new platform::HighlightItem(control, highlight), gridRow, gridColumn);
-  else
+  } else {
     grid->addWidget(control, gridRow, gridColumn);
+  }
   return control;
 }
 
@@ -227,6 +229,7 @@ QWidget* PagedRows::buildPage(int page, const FieldBindings& bindings, platform:
   auto* panel = new QWidget(this);
   if (table_.pagePanel) panel->setObjectName(QString::fromLatin1(table_.pagePanel) + two(page));
   if (hints) hints->clearOn(panel);
+  auto* margins = new platform::HighlightMarginMoves(panel);
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
@@ -283,6 +286,7 @@ QWidget* PagedRows::buildPage(int page, const FieldBindings& bindings, platform:
     for (int c = 0; c < fields; ++c) {
       const RowColumn& spec = table_.columns[std::size_t(c)];
       QFrame* highlight = spec.highlight ? highlightOf(spec, row, panel) : nullptr;
+      if (highlight) margins->add(highlight);
       QWidget* control = buildControl(spec, row, bindings, panel);
       byColumn_[std::size_t(c)][std::size_t(row - table_.first)] = control;
       if (!qobject_cast<QLabel*>(control)) order_ << control;

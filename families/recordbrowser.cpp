@@ -34,30 +34,6 @@ namespace {
 // How far a field stands inside its highlight (platform::HighlightItem).
 constexpr int kHighlightInset = 3;
 
-// The mouse moving with no button held over the margins a field's highlight leaves around it,
-// the highlight hidden, goes no further, to the cell's background hint: the status text stays,
-// as it does over the field itself and over the highlight when shown. Any other mouse event
-// there goes on to the cell.
-class HighlightMarginMoves : public QObject {
-public:
-  // Installed on the cell after its background hint, it sees the mouse before the hint does.
-  HighlightMarginMoves(QWidget* cell, const QWidget* highlight) : QObject(cell), highlight_(highlight) {
-    cell->installEventFilter(this);
-  }
-
-protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::MouseMove) return false;
-    auto* move = static_cast<QMouseEvent*>(event);
-    if (move->buttons() != Qt::NoButton || !highlight_->geometry().contains(move->position().toPoint())) return false;
-    move->accept();
-    return true;
-  }
-
-private:
-  const QWidget* highlight_;
-};
-
 // Gives the captions of each column the width of the column's widest.
 void alignCaptions(const std::vector<std::vector<QLabel*>>& columns) {
   for (const auto& column : columns) {
@@ -276,7 +252,7 @@ QWidget* RecordBrowserForm::buildFieldCell(const FieldCell& spec, const QList<Fi
   // The field stands on its highlight, made just before it so that it paints under the field;
   // both are the cell's own children, placed by a HighlightItem on the field's line.
   QFrame* highlight = platform::highlightRectangle(QStringLiteral("eff") + fieldName, box);
-  new HighlightMarginMoves(box, highlight);
+  (new platform::HighlightMarginMoves(box))->add(highlight);
   QWidget* input = nullptr;
   if (spec.rule == InputRule::Province) {
     QComboBox* combo = platform::provinceCombo(name, box, spec.leaving);

@@ -1,5 +1,7 @@
 #include "platform/input.h"
 
+#include <QMouseEvent>
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -116,6 +118,21 @@ QFrame* highlightRectangle(const QString& highlightName, QWidget* parent) {
   highlight->setObjectName(highlightName);
   highlight->setVisible(false);
   return highlight;
+}
+
+HighlightMarginMoves::HighlightMarginMoves(QWidget* base) : QObject(base) { base->installEventFilter(this); }
+
+bool HighlightMarginMoves::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::MouseMove) return false;
+  auto* move = static_cast<QMouseEvent*>(event);
+  if (move->buttons() != Qt::NoButton) return false;
+  const QPoint at = move->position().toPoint();
+  for (const QWidget* highlight : highlights_)
+    if (highlight->geometry().contains(at)) {
+      move->accept();
+      return true;
+    }
+  return false;
 }
 
 HighlightItem::HighlightItem(QWidget* field, QFrame* highlight) : QWidgetItem(field), highlight_(highlight) {
