@@ -64,6 +64,17 @@ void fillDocument(documents::DocumentEditor& editor,
   }
 }
 
+// The editor built on the folder's archive, holding one full document saved at position 1.
+struct EditorWithDocument {
+  explicit EditorWithDocument(const Folder& folder) {
+    editor.lblFile->setText(folder.archive());
+    editor.ensureBuilt();
+    fillDocument(editor);
+    editor.cmdSalvaClick();  // appended: later saves update it in place
+  }
+  TfrmFatture editor;
+};
+
 // The first opening: the editor made as the start-up makes it (not timed: that is the
 // start-up's), then shown by its year menu, which builds its controls and runs its show.
 void BM_InvoiceEditorFirstOpening(benchmark::State& state) {
@@ -116,11 +127,8 @@ BENCHMARK(BM_PlainEditsAndLabelsFloor)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_SaveDocumentFromEditor(benchmark::State& state) {
   Folder folder;
-  TfrmFatture editor;
-  editor.lblFile->setText(folder.archive());
-  editor.ensureBuilt();
-  fillDocument(editor);
-  editor.cmdSalvaClick();  // the first save appends; the timed ones update in place
+  EditorWithDocument saved(folder);
+  TfrmFatture& editor = saved.editor;
   if (editor.lblPosizione->text() != QLatin1String("1")) state.SkipWithError("the document was not saved");
   for (auto _ : state) editor.cmdSalvaClick();
 }
@@ -140,11 +148,8 @@ BENCHMARK(BM_WriteSyncFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_LoadDocumentIntoEditor(benchmark::State& state) {
   Folder folder;
-  TfrmFatture editor;
-  editor.lblFile->setText(folder.archive());
-  editor.ensureBuilt();
-  fillDocument(editor);
-  editor.cmdSalvaClick();
+  EditorWithDocument saved(folder);
+  TfrmFatture& editor = saved.editor;
   for (auto _ : state) {
     editor.lblPosizione->setText(QString());
     editor.cmdPrimoClick();
@@ -157,11 +162,8 @@ BENCHMARK(BM_LoadDocumentIntoEditor)->Unit(benchmark::kMicrosecond)->UseRealTime
 // no field already shows what it is given.
 void BM_LoadAnotherDocumentIntoEditor(benchmark::State& state) {
   Folder folder;
-  TfrmFatture editor;
-  editor.lblFile->setText(folder.archive());
-  editor.ensureBuilt();
-  fillDocument(editor);
-  editor.cmdSalvaClick();
+  EditorWithDocument saved(folder);
+  TfrmFatture& editor = saved.editor;
   editor.cmdNuovoClick();
   fillDocument(editor, QStringLiteral("Esame ecografico dell'addome completo con referto "));
   editor.cmdSalvaClick();
@@ -202,13 +204,7 @@ BENCHMARK(BM_ReadFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // controls are written. The record is the one the load benchmarks bring, read from its archive.
 void BM_ReadDecodeFloor(benchmark::State& state) {
   Folder folder;
-  {
-    TfrmFatture editor;
-    editor.lblFile->setText(folder.archive());
-    editor.ensureBuilt();
-    fillDocument(editor);
-    editor.cmdSalvaClick();
-  }
+  { const EditorWithDocument saved(folder); }
   const QByteArray path = folder.archive().toLocal8Bit();
   QByteArray buffer(documents::kDocumentRecordSize, '\0');
   for (auto _ : state) {

@@ -292,6 +292,7 @@ const QStringList& DocumentEditor::headerEnterOrder() {
 
 DocumentEditor::DocumentEditor(const DocumentKind& kind, const DocumentWindows& windows, QWidget* owner)
     : NumberedEditorForm(documentTable(kind, windows), numberingTable(kind), owner), kind_(&kind) {
+  requiredWarnings_ = {missingCustomerMessage().toUtf8(), missingNumberMessage().toUtf8(), missingDateMessage().toUtf8()};
   setGradientBackground(true);
   // The state that other windows write before the first showing, with its designed texts.
   lblInizio->setText(QStringLiteral("1"));
@@ -438,9 +439,6 @@ bool DocumentEditor::prepareSave() {
 }
 
 bool DocumentEditor::checkBeforeSave() {
-  // The warnings in the kind's words, made once: the check runs at every save.
-  if (requiredWarnings_[0].isEmpty())
-    requiredWarnings_ = {missingCustomerMessage().toUtf8(), missingNumberMessage().toUtf8(), missingDateMessage().toUtf8()};
   const families::RequiredField required[] = {
       {"txtCliente", requiredWarnings_[0].constData()},
       {"txtNumFatt", requiredWarnings_[1].constData()},

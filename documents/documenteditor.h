@@ -139,7 +139,7 @@ private:
   const DocumentKind* kind_;
   LineArea* lineArea_ = nullptr;
   QCheckBox* chkSaldata_ = nullptr;
-  // The save's warnings for a missing customer, number and date, made at the first save.
+  // The save's warnings for a missing customer, number and date, in the kind's words.
   std::array<QByteArray, 3> requiredWarnings_;
 };
 

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -186,42 +185,6 @@ private:
 // would empty the status text.
 void keepMouseMoves(QWidget* control) { control->setAttribute(Qt::WA_NoMousePropagation); }
 
-}  // namespace
-
-// The margins the highlights of a page's edits leave around them, the highlight shown or not,
-// keep the mouse as the edits do: moving or clicking there goes no further, to the page behind.
-class HighlightMargins : public QObject {
-public:
-  // Installed after the page's background hint, it sees the mouse before the hint does.
-  explicit HighlightMargins(QWidget* page) : QObject(page) { page->installEventFilter(this); }
-  void add(QWidget* highlight) { highlights_.push_back(highlight); }
-
-protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseMove:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel: break;
-      default: return false;
-    }
-    // A highlight lies over its edit's margins: where it stands, shown or not.
-    const QPoint at = static_cast<QSinglePointEvent*>(event)->position().toPoint();
-    for (const QWidget* highlight : highlights_)
-      if (highlight->geometry().contains(at)) {
-        event->accept();
-        return true;
-      }
-    return false;
-  }
-
-private:
-  std::vector<const QWidget*> highlights_;
-};
-
-namespace {
-
 // A label that shows a value on its tinted box; the box takes the mouse for the background.
 QLabel* valueBox(const QString& boxName, const QString& labelName, const QString& spoken, QColor fill, QColor edge,
                  Qt::Alignment align, platform::StatusHint* hints, QWidget* parent, QWidget** box) {
@@ -348,8 +311,8 @@ QWidget* LineArea::buildCell(int column, int line, QWidget* panel, QGridLayout* 
   edit->setAccessibleName(spoken);
   auto* highlighted = new platform::HighlightItem(edit, highlight);
   keepMouseMoves(edit);
-  if (!margins_ || margins_->parent() != panel) margins_ = new HighlightMargins(panel);
-  margins_->add(highlight);
+  // Its margins take the mouse, as the edit does, whether the highlight shows or not.
+  platform::keepHighlightMargins(panel, highlight, platform::MarginMouse::Everything);
   if (spec.usual) families::fitUsualText(edit, u(spec.usual));
   switch (cell) {
     case Cell::Quantity: controls.quantity = edit; break;

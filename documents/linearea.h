@@ -58,8 +58,6 @@ class StatusHint;
 
 namespace documents {
 
-class HighlightMargins;
-
 class LineArea : public families::PagedRows {
   Q_OBJECT
 public:
@@ -156,8 +154,6 @@ private:
   // once the line's Enter chain stands.
   std::vector<std::pair<QLineEdit*, QFrame*>> numbers_;
   int amountWidth_ = 0;
-  // The margins of the highlights of the page being built.
-  HighlightMargins* margins_ = nullptr;
   // The marks of lines 4 and 5, laid out after line 5's discount.
   struct LateMark {
     QCheckBox* mark;

@@ -133,18 +133,23 @@ QString boundText(const QWidget* control, const FieldBinding&) { return platform
 
 namespace {
 
-// Whether setting `text` would leave the edit as it is: the same text, the cursor at its end,
-// nothing selected, nothing to undo or redo, not modified, no mask to apply and no typing
-// under way (the focus elsewhere). setText would then change nothing and signal no change.
-// (The focus test is the edit's own focus child: it is set whenever the edit takes the focus,
-// so an edit being typed in always fails it.)
+// Whether the edit stands as a fresh setText of `length` characters leaves it: the cursor at
+// its end, nothing selected, nothing to undo or redo, not modified, no mask to apply and no
+// typing under way (the focus elsewhere). (The focus test is the edit's own focus child: it is
+// set whenever the edit takes the focus, so an edit being typed in always fails it.)
+bool asFreshlySet(const QLineEdit* edit, qsizetype length) {
+  return edit->cursorPosition() == length && !edit->isModified() && !edit->hasSelectedText() &&
+         !edit->isUndoAvailable() && !edit->isRedoAvailable() && edit->focusWidget() != edit &&
+         edit->inputMask().isEmpty();
+}
+
+// Whether setting `text` would leave the edit as it is: the same text, standing as a fresh
+// setText leaves it. setText would then change nothing and signal no change.
 bool alreadyHolds(const QLineEdit* edit, QStringView text) {
   const QString shown = edit->text();
   return shown.size() == text.size() &&
          (text.isEmpty() || std::memcmp(shown.constData(), text.data(), std::size_t(text.size()) * sizeof(QChar)) == 0) &&
-         edit->cursorPosition() == text.size() && !edit->isModified() && !edit->hasSelectedText() &&
-         !edit->isUndoAvailable() && !edit->isRedoAvailable() && edit->focusWidget() != edit &&
-         edit->inputMask().isEmpty();
+         asFreshlySet(edit, text.size());
 }
 
 }  // namespace
@@ -184,9 +189,7 @@ QByteArrayView shownBytes(QByteArrayView bytes, LoadRule load) {
 
 // Whether the edit already shows the stored bytes as a fresh setText would leave it.
 bool alreadyHoldsStored(const QLineEdit* edit, QByteArrayView bytes) {
-  return common::sameAsCp1252(edit->text(), bytes) && edit->cursorPosition() == bytes.size() && !edit->isModified() &&
-         !edit->hasSelectedText() && !edit->isUndoAvailable() && !edit->isRedoAvailable() &&
-         edit->focusWidget() != edit && edit->inputMask().isEmpty();
+  return common::sameAsCp1252(edit->text(), bytes) && asFreshlySet(edit, bytes.size());
 }
 
 }  // namespace

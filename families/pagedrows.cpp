@@ -208,7 +208,7 @@ QWidget* PagedRows::buildCell(int column, int row, QWidget* panel, QGridLayout* 
   QFrame* highlight = spec.highlight ? highlightOf(spec, row, panel) : nullptr;
   QWidget* control = buildControl(spec, row, *bindings_, panel);
   if (highlight) {
-    (new platform::HighlightMarginMoves(panel))->add(highlight);
+    platform::keepHighlightMargins(panel, highlight, platform::MarginMouse::MovesWithoutButton);
     grid->addItem(new platform::HighlightItem(control, highlight), gridRow, gridColumn);
   } else {
     grid->addWidget(control, gridRow, gridColumn);
@@ -229,7 +229,6 @@ QWidget* PagedRows::buildPage(int page, const FieldBindings& bindings, platform:
   auto* panel = new QWidget(this);
   if (table_.pagePanel) panel->setObjectName(QString::fromLatin1(table_.pagePanel) + two(page));
   if (hints) hints->clearOn(panel);
-  auto* margins = new platform::HighlightMarginMoves(panel);
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
@@ -286,7 +285,7 @@ QWidget* PagedRows::buildPage(int page, const FieldBindings& bindings, platform:
     for (int c = 0; c < fields; ++c) {
       const RowColumn& spec = table_.columns[std::size_t(c)];
       QFrame* highlight = spec.highlight ? highlightOf(spec, row, panel) : nullptr;
-      if (highlight) margins->add(highlight);
+      if (highlight) platform::keepHighlightMargins(panel, highlight, platform::MarginMouse::MovesWithoutButton);
       QWidget* control = buildControl(spec, row, bindings, panel);
       byColumn_[std::size_t(c)][std::size_t(row - table_.first)] = control;
       if (!qobject_cast<QLabel*>(control)) order_ << control;

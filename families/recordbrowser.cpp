@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -252,7 +251,7 @@ QWidget* RecordBrowserForm::buildFieldCell(const FieldCell& spec, const QList<Fi
   // The field stands on its highlight, made just before it so that it paints under the field;
   // both are the cell's own children, placed by a HighlightItem on the field's line.
   QFrame* highlight = platform::highlightRectangle(QStringLiteral("eff") + fieldName, box);
-  (new platform::HighlightMarginMoves(box))->add(highlight);
+  platform::keepHighlightMargins(box, highlight, platform::MarginMouse::MovesWithoutButton);
   QWidget* input = nullptr;
   if (spec.rule == InputRule::Province) {
     QComboBox* combo = platform::provinceCombo(name, box, spec.leaving);

@@ -120,19 +120,53 @@ QFrame* highlightRectangle(const QString& highlightName, QWidget* parent) {
   return highlight;
 }
 
-HighlightMarginMoves::HighlightMarginMoves(QWidget* base) : QObject(base) { base->installEventFilter(this); }
+namespace {
 
-bool HighlightMarginMoves::eventFilter(QObject*, QEvent* event) {
-  if (event->type() != QEvent::MouseMove) return false;
-  auto* move = static_cast<QMouseEvent*>(event);
-  if (move->buttons() != Qt::NoButton) return false;
-  const QPoint at = move->position().toPoint();
-  for (const QWidget* highlight : highlights_)
-    if (highlight->geometry().contains(at)) {
-      move->accept();
-      return true;
+// The filter of keepHighlightMargins: the rectangles of one widget.
+class HighlightMargins : public QObject {
+public:
+  HighlightMargins(QWidget* base, MarginMouse what) : QObject(base), what_(what) { base->installEventFilter(this); }
+  MarginMouse what() const { return what_; }
+  void add(const QWidget* highlight) { highlights_.push_back(highlight); }
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseMove:
+        if (what_ == MarginMouse::MovesWithoutButton && static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
+          return false;
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+        if (what_ == MarginMouse::MovesWithoutButton) return false;
+        break;
+      default: return false;
     }
-  return false;
+    // A rectangle lies over its field's margins: where it stands, shown or not.
+    const QPoint at = static_cast<QSinglePointEvent*>(event)->position().toPoint();
+    for (const QWidget* highlight : highlights_)
+      if (highlight->geometry().contains(at)) {
+        event->accept();
+        return true;
+      }
+    return false;
+  }
+
+private:
+  MarginMouse what_;
+  std::vector<const QWidget*> highlights_;
+};
+
+}  // namespace
+
+void keepHighlightMargins(QWidget* base, const QWidget* highlight, MarginMouse what) {
+  HighlightMargins* margins = nullptr;
+  for (QObject* child : base->children())
+    if (auto* found = dynamic_cast<HighlightMargins*>(child); found && found->what() == what) margins = found;
+  if (!margins) margins = new HighlightMargins(base, what);
+  margins->add(highlight);
 }
 
 HighlightItem::HighlightItem(QWidget* field, QFrame* highlight) : QWidgetItem(field), highlight_(highlight) {

@@ -69,22 +69,17 @@ private:
 // The hidden highlight rectangle `highlightName` of a HighlightItem, in `parent`.
 QFrame* highlightRectangle(const QString& highlightName, QWidget* parent);
 
-// The mouse moved with no button held over the margins that HighlightItems' rectangles leave
-// around their fields, shown or hidden, goes no further: the widget they lie on does not see
-// it, as it did not when each field stood in a container of its own, so a status hint it
-// clears stays there as over the field. Presses, drags and the wheel go on to it. Installed on
-// that widget (the rectangles' parent) after its hint, so that it sees the mouse first.
-class HighlightMarginMoves : public QObject {
-public:
-  explicit HighlightMarginMoves(QWidget* base);
-  void add(const QWidget* highlight) { highlights_.push_back(highlight); }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-  std::vector<const QWidget*> highlights_;
+// What the margins that HighlightItems' rectangles leave around their fields keep from the
+// widget the rectangles lie on, the rectangle shown or hidden, as a container of the field did:
+enum class MarginMouse {
+  MovesWithoutButton,  // moves with no button held (a plain container did not take them), so a
+                       // status hint the widget clears stays there as over the field
+  Everything,          // every move, click and turn of the wheel (a container that took the mouse)
 };
+
+// Keeps `highlight`'s margins on `base`, its parent, by `what`: one filter a widget, installed at
+// its first highlight, after the widget's own hint, so that it sees the mouse first.
+void keepHighlightMargins(QWidget* base, const QWidget* highlight, MarginMouse what);
 
 // Enter in a field moves the focus to the next one of a fixed order (the last to the first
 // when `cyclic`, otherwise Enter in the last does nothing). Enter never does anything else.
